@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "forms/look.h"
+
+namespace tavrin::board {
+
+// The seven card slots of the hand window, in the order cards fill them.
+inline constexpr std::array<std::string_view, 7> kSlotOrder = {
+    "Pocket1", "Pocket2", "Flop1", "Flop2", "Flop3", "Turn", "River"};
+
+// Suits in the order of the card list's columns.
+inline constexpr std::array<std::string_view, 4> kSuits = {"Spade", "Diamond", "Club", "Heart"};
+
+// Rank texts from the Ace down, the order in which rank texts are matched.
+inline constexpr std::array<std::string_view, 13> kRankTexts = {
+    "A", "K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
+
+// The rank code of a rank text: 213 for "A" down to 201 for "2". Only the
+// thirteen rank texts, matched exactly, have one.
+std::optional<int> RankCodeOf(std::string_view rank_text);
+
+// The colour a card's rank is drawn in: red for Diamond and Heart.
+forms::Color SuitColor(std::string_view suit);
+
+// Field names of a slot: txt<Slot>, txt<Slot>Card, txt<Slot>Rank, pic<Slot><Suit>.
+std::string SlotText(std::string_view slot);
+std::string SlotSuit(std::string_view slot);
+std::string SlotRank(std::string_view slot);
+std::string SlotPicture(std::string_view slot, std::string_view suit);
+// A card button's name, txt<Rank><Suit>.
+std::string CardButton(std::string_view rank_text, std::string_view suit);
+
+}  // namespace tavrin::board

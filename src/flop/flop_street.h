@@ -1,0 +1,10 @@
+#pragma once
+
+#include "forms/application.h"
+
+namespace tavrin::flop {
+
+// Binds the flop street to the change event of the third flop card.
+void BindFlopStreet(forms::Form& hand, forms::Application& app);
+
+}  // namespace tavrin::flop

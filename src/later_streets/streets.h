@@ -1,0 +1,10 @@
+#pragma once
+
+#include "forms/application.h"
+
+namespace tavrin::later_streets {
+
+// Binds the turn and river streets to the change events of their slots.
+void BindTurnAndRiverStreets(forms::Form& hand, forms::Application& app);
+
+}  // namespace tavrin::later_streets
