@@ -75,6 +75,7 @@ class Control {
   void OnChange(Handler handler) { on_change_ = std::move(handler); }
   void OnClick(Handler handler) { on_click_ = std::move(handler); }
   void OnMenuClick(MenuHandler handler) { on_menu_click_ = std::move(handler); }
+  bool HasClickHandler() const { return static_cast<bool>(on_click_); }
 
   // Runs the bound handler, if any, as the toolkit would on a click.
   void RaiseClick();
