@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QTest>
+
+#include "qt_program.h"
+
+namespace tavrin::qt {
+namespace {
+
+class BoardViewsTest : public ::testing::Test {
+ protected:
+  BoardViewsTest() {
+    program.app.Run([this] { program.app.Show("frmCards"); });
+  }
+  QtProgram program;
+};
+
+TEST_F(BoardViewsTest, WindowsOpenAtTheirDesignPlaces) {
+  FormView* hand = program.views.View("frmHand");
+  FormView* cards = program.views.View("frmCards");
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(cards, nullptr);
+  EXPECT_TRUE(hand->isVisible());
+  EXPECT_TRUE(cards->isVisible());
+  EXPECT_EQ(hand->geometry(), QRect(3, 632, 901, 104));
+  EXPECT_EQ(cards->geometry(), QRect(907, 81, 112, 657));
+  auto* slot = program.Find<QLineEdit>("frmHand", "txtFlop3");
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->geometry(), QRect(702, 24, 32, 32));
+  EXPECT_EQ(slot->toolTip(), QString::fromLatin1("3rd Flop Card"));
+}
+
+TEST_F(BoardViewsTest, ClickingACardWidgetFillsTheSlotWidget) {
+  auto* button = program.Find<QLineEdit>("frmCards", "txt10Heart");
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+
+  auto* slot = program.Find<QLineEdit>("frmHand", "txtPocket1");
+  EXPECT_EQ(slot->text(), QString::fromLatin1("10"));
+  EXPECT_EQ(slot->palette().color(QPalette::Text), QColor(255, 0, 0));
+  EXPECT_TRUE(program.Find<QLabel>("frmHand", "picPocket1Heart")->isVisibleTo(slot->window()));
+  EXPECT_FALSE(program.Find<QLabel>("frmHand", "picPocket1Spade")->isVisibleTo(slot->window()));
+  EXPECT_FALSE(button->isEnabled());
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(program.Find<QLineEdit>("frmHand", "txtPocket2")->text(), QString()) << "a disabled card is not entered";
+}
+
+TEST_F(BoardViewsTest, HiddenControlsAreHiddenWidgets) {
+  QWidget* hand = program.views.View("frmHand");
+  for (const char* name : {"txtPocket1Card", "txtPocket1Rank", "txtHelpOut1", "txtOutCard"}) {
+    auto* field = program.Find<QLineEdit>("frmHand", name);
+    ASSERT_NE(field, nullptr) << name;
+    EXPECT_FALSE(field->isVisibleTo(hand)) << name;
+  }
+  EXPECT_FALSE(program.Find<QComboBox>("frmHand", "cmbPreFlopOp")->isVisibleTo(hand));
+  EXPECT_TRUE(program.Find<QLineEdit>("frmHand", "txtAdvice") == nullptr) << "the advice is multi-line";
+}
+
+TEST_F(BoardViewsTest, ChoosingAPlayerCountInTheListReachesTheHandWindow) {
+  auto* list = program.Find<QComboBox>("frmCards", "cmbNoPlayers");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->currentText(), QString::fromLatin1("10"));
+  list->setCurrentIndex(list->findText(QString::fromLatin1("4")));
+  emit list->activated(list->currentIndex());
+  EXPECT_EQ(program.app.Field("frmHand", "cmbPreFlopOp").text(), "4");
+}
+
+TEST_F(BoardViewsTest, ClosingTheCardListRemovesItsViewAndKeepsTheHand) {
+  program.views.View("frmCards")->close();
+  EXPECT_EQ(program.views.View("frmCards"), nullptr);
+  EXPECT_FALSE(program.app.IsLoaded("frmCards"));
+  EXPECT_NE(program.views.View("frmHand"), nullptr);
+}
+
+}  // namespace
+}  // namespace tavrin::qt
