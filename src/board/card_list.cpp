@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "board/captions.h"
 #include "board/cards.h"
 #include "board/windows.h"
 
@@ -92,21 +93,8 @@ std::unique_ptr<forms::Form> CreateCardList(forms::Application& app) {
              .tooltip = "Click Here for Help Menu",
              .items = {"Instructions", "About"},
              .text = "&Help"});
-  const Font label_font{"Verdana", 6.75, true};
-  form->Add({.name = "lblSelect",
-             .kind = ControlKind::Label,
-             .place = {90, 630, 1500, 240},
-             .font = label_font,
-             .fore = forms::kWhite,
-             .back = forms::kGreen,
-             .text = "SELECT THE"});
-  form->Add({.name = "lblNoPlayers",
-             .kind = ControlKind::Label,
-             .place = {90, 810, 1500, 195},
-             .font = label_font,
-             .fore = forms::kWhite,
-             .back = forms::kGreen,
-             .text = "NO OF PLAYERS:"});
+  AddCaption(*form, "lblSelect", {90, 630, 1500, 240}, "SELECT THE");
+  AddCaption(*form, "lblNoPlayers", {90, 810, 1500, 195}, "NO OF PLAYERS:");
   form->Add({.name = "cmbNoPlayers",
              .kind = ControlKind::ComboBox,
              .place = {270, 1080, 1320, 315},

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "board/captions.h"
 #include "board/cards.h"
 #include "board/windows.h"
 
@@ -15,7 +16,6 @@ using forms::ControlKind;
 using forms::Font;
 
 constexpr Color kOlive = Color::Rgb(128, 128, 0);
-const Font kHeadingFont{"Verdana", 6.75, true};
 const Font kBigFieldFont{"MS Sans Serif", 12, true};
 
 struct SlotDesign {
@@ -39,16 +39,6 @@ constexpr forms::Twips kBehindAdvice{1755, 360, 4050, 1065};
 
 void AddHidden(forms::Form& form, const std::string& name) {
   form.Add({.name = name, .place = kBehindAdvice, .visible = false});
-}
-
-void AddHeading(forms::Form& form, const char* name, forms::Twips place, const char* caption) {
-  form.Add({.name = name,
-            .kind = ControlKind::Label,
-            .place = place,
-            .font = kHeadingFont,
-            .fore = forms::kWhite,
-            .back = forms::kGreen,
-            .text = caption});
 }
 
 void AddLine(forms::Form& form, const char* name, forms::Twips ends, int width) {
@@ -89,7 +79,7 @@ void AddOutputs(forms::Form& form) {
             .align = Align::Center,
             .tooltip = "Visit the Vezovi Rerev Eraruzivaz Ezovo",
             .text = "Vezovi Rerev Eraruzivaz Ezovo"});
-  AddHeading(form, "Label2", {1800, 90, 1590, 195}, "RECOMMENDATIONS");
+  AddCaption(form, "Label2", {1800, 90, 1590, 195}, "RECOMMENDATIONS");
   form.Add({.name = "txtAdvice",
             .place = {1755, 360, 4050, 1065},
             .font = Font{"MS Sans Serif", 8.25},
@@ -112,8 +102,8 @@ void AddOutputs(forms::Form& form) {
             .place = {5850, 360, 255, 1080},
             .picture = "gold_bar",
             .stretch = true});
-  AddHeading(form, "Label3", {6300, 90, 690, 195}, "POCKET");
-  AddHeading(form, "Label4", {7560, 90, 1140, 195}, "POCKET RANK");
+  AddCaption(form, "Label3", {6300, 90, 690, 195}, "POCKET");
+  AddCaption(form, "Label4", {7560, 90, 1140, 195}, "POCKET RANK");
   form.Add({.name = "txtPocketRank",
             .place = {7560, 360, 690, 420},
             .font = kBigFieldFont,
@@ -129,7 +119,7 @@ void AddOutputs(forms::Form& form) {
             .fore = forms::kWhite,
             .back = forms::kGreen,
             .text = "out of 169"});
-  AddHeading(form, "Label5", {7560, 855, 1275, 195}, "PRE-FLOP ODDS");
+  AddCaption(form, "Label5", {7560, 855, 1275, 195}, "PRE-FLOP ODDS");
   form.Add({.name = "txtBetOdds",
             .place = {7560, 1080, 1605, 360},
             .font = kBigFieldFont,
@@ -138,10 +128,10 @@ void AddOutputs(forms::Form& form) {
             .align = Align::Center,
             .tooltip = "Percentage chance of this hand winning if played to the river (based on the # of players)",
             .locked = true});
-  AddHeading(form, "Label6", {9360, 90, 555, 195}, "FLOP");
-  AddHeading(form, "Label7", {11205, 90, 555, 195}, "4th ST");
-  AddHeading(form, "Label8", {11835, 90, 645, 195}, "RIVER");
-  AddHeading(form, "Label9", {12645, 90, 555, 195}, "OUTS");
+  AddCaption(form, "Label6", {9360, 90, 555, 195}, "FLOP");
+  AddCaption(form, "Label7", {11205, 90, 555, 195}, "4th ST");
+  AddCaption(form, "Label8", {11835, 90, 645, 195}, "RIVER");
+  AddCaption(form, "Label9", {12645, 90, 555, 195}, "OUTS");
   form.Add({.name = "txtOuts",
             .place = {12645, 360, 555, 375},
             .font = kBigFieldFont,
