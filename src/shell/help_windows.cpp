@@ -18,62 +18,62 @@ std::string Lines(std::initializer_list<const char*> lines) {
 }
 
 const std::string kStepPlayers = Lines({
-        "Select the number of players at your poker table using the drop down list from the Card "
-        "List menu ",
-        "on the right side of the screen.  Odds and recommendations will be calculated based on "
-        "the number ",
-        "of players you select.",
+    "Select the number of players at your poker table using the drop down list from the Card "
+    "List menu ",
+    "on the right side of the screen.  Odds and recommendations will be calculated based on "
+    "the number ",
+    "of players you select.",
 });
 
 const std::string kStepPocket = Lines({
-        "Click on the two pocket cards you received from the Card List menu on the right side of "
-        "the screen. ",
-        "You will notice that those two cards will now show in the main form located on the "
-        "bottom of the ",
-        "screen under the category \"Pocket\".  You should also notice that your Pocket Rank, ",
-        "Recommendations on what your next action should be, and the percentage chance of your "
-        "hand ",
-        "winning if played to the river (which is based on the number of players selected) are "
-        "now shown.  If ",
-        "your pocket hand contains a nickname then it will be displayed on the main form next to "
-        "the word \"Recommendations\".  There is also a character image on the top of the Card "
-        "List menu directly ",
-        "related to the type of Pocket Hand you have.  If you click on this image, you will get "
-        "an Online Poker Tell which may help you learn more about your opponents style of play!",
+    "Click on the two pocket cards you received from the Card List menu on the right side of "
+    "the screen. ",
+    "You will notice that those two cards will now show in the main form located on the "
+    "bottom of the ",
+    "screen under the category \"Pocket\".  You should also notice that your Pocket Rank, ",
+    "Recommendations on what your next action should be, and the percentage chance of your "
+    "hand ",
+    "winning if played to the river (which is based on the number of players selected) are "
+    "now shown.  If ",
+    "your pocket hand contains a nickname then it will be displayed on the main form next to "
+    "the word \"Recommendations\".  There is also a character image on the top of the Card "
+    "List menu directly ",
+    "related to the type of Pocket Hand you have.  If you click on this image, you will get "
+    "an Online Poker Tell which may help you learn more about your opponents style of play!",
 });
 
 const std::string kStepFlop = Lines({
-        "Click on the three flop cards that were dealt in the middle of the poker table from the "
-        "Card List ",
-        "menu on the right side of the screen.  You will notice that those three cards will now "
-        "show in the ",
-        "main form under the category \"Flop\".  New Recommendations should be displayed and you "
-        "should ",
-        "also notice the number of Outs that are displayed under the \"OUTS\" category on the far "
-        "right hand ",
-        "side of the main form.  The number of Outs will tell you how many cards can help your "
-        "hand ",
-        "improve.  ***NOTE*** This number does not reflect GutShot Straight Draws because we "
-        "highly ",
-        "recommend you do not try to play for those (the Odds ARE NOT in your favor for catching "
-        "one ",
-        "single card, and we recommend you do not throw your money away trying).",
+    "Click on the three flop cards that were dealt in the middle of the poker table from the "
+    "Card List ",
+    "menu on the right side of the screen.  You will notice that those three cards will now "
+    "show in the ",
+    "main form under the category \"Flop\".  New Recommendations should be displayed and you "
+    "should ",
+    "also notice the number of Outs that are displayed under the \"OUTS\" category on the far "
+    "right hand ",
+    "side of the main form.  The number of Outs will tell you how many cards can help your "
+    "hand ",
+    "improve.  ***NOTE*** This number does not reflect GutShot Straight Draws because we "
+    "highly ",
+    "recommend you do not try to play for those (the Odds ARE NOT in your favor for catching "
+    "one ",
+    "single card, and we recommend you do not throw your money away trying).",
 });
 
 const std::string kStepTurn = Lines({
-        "Click on the fourth card that was dealt in the middle of the poker table which is also "
-        "called the \"Turn\" card or \"4th Street\".  You will notice that this card will now show "
-        "in the main form under the category \"4th Street\".  New Recommendations for your next "
-        "action should also be displayed. ",
+    "Click on the fourth card that was dealt in the middle of the poker table which is also "
+    "called the \"Turn\" card or \"4th Street\".  You will notice that this card will now show "
+    "in the main form under the category \"4th Street\".  New Recommendations for your next "
+    "action should also be displayed. ",
 });
 
 const std::string kStepRiver = Lines({
-        "Click on the last card that was dealt in the middle of the poker table which is also "
-        "called the ",
-        "\"River\" card or \"5th Street\".  You will notice that this card will now show in the main "
-        "form under ",
-        "the category \"River\".  New Recommendations for your next action should also be "
-        "displayed.  ",
+    "Click on the last card that was dealt in the middle of the poker table which is also "
+    "called the ",
+    "\"River\" card or \"5th Street\".  You will notice that this card will now show in the main "
+    "form under ",
+    "the category \"River\".  New Recommendations for your next action should also be "
+    "displayed.  ",
 });
 
 void AddInstructionLabel(forms::Form& form, const char* name, forms::Twips place, const char* text) {
