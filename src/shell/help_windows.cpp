@@ -181,9 +181,9 @@ std::unique_ptr<forms::Form> CreateAboutWindow() {
              .place = {1170, 1170, 4425, 1140},
              .font = Font{"MS Sans Serif", 8.25},
              .multiline = true,
-             .text = "This program is protected by copyright law.  Copying it or passing it on without "
-                     "permission is not allowed.  Tavrin only gives advice and cannot promise that you "
-                     "will win; play within your means and only where online poker is legal for you."});
+             .text = "This program is protected by copyright law; copying it without permission is not "
+                     "allowed.  Tavrin only gives advice and cannot promise a win.  Play only where "
+                     "online poker is legal for you."});
   form->Add({.name = "Image1",
              .kind = ControlKind::Image,
              .place = {5850, 495, 1485, 1275},

@@ -187,6 +187,7 @@ std::unique_ptr<forms::Form> CreateStartupWindow(forms::Application& app) {
       .client = {0, 0, 8190, 3270},
       .centred = true,
       .back = forms::kGreen,
+      .font = Font{"MS Sans Serif", 8.25},
       .close_button = true,
       .taskbar = false});
   AddDesign(*form);
