@@ -114,7 +114,8 @@ void FormView::PlaceWindow() {
   QPoint top_left(Pixels(design.client.left), Pixels(design.client.top));
   if (design.centred) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      top_left = screen->geometry().center() - QPoint(size.width() / 2, size.height() / 2);
+      const QRect area = screen->geometry();
+      top_left = area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
     }
   }
   setGeometry(QRect(top_left, size));
@@ -129,6 +130,7 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setReadOnly(design.locked);
         edit->setVerticalScrollBarPolicy(design.vertical_scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         widget = edit;
       } else {
