@@ -54,8 +54,8 @@ void DrawProgramIcon(QPainter& p, QSize size) {
   p.setPen(QPen(QColor(224, 176, 32), 2.0));
   p.setBrush(QColor(0, 128, 0));
   p.drawRoundedRect(tile, 6, 6);
-  DrawCard(p, QPointF(12, 16), QSizeF(14, 19), -14, Suit::Heart);
-  DrawCard(p, QPointF(20, 16), QSizeF(14, 19), 12, Suit::Spade);
+  DrawCard(p, QPointF(12, 16.5), QSizeF(15, 21), -14, Suit::Heart);
+  DrawCard(p, QPointF(20, 16.5), QSizeF(15, 21), 12, Suit::Spade);
 }
 
 void DrawCardsIcon(QPainter& p, QSize size) {
@@ -125,7 +125,7 @@ void DrawSaloon(QPainter& p) {
   p.drawRect(QRectF(50.4, 56, 4.6, 7));
 }
 
-void DrawSmallHead(QPainter& p, QPointF centre, const QColor& hat, const QColor& hair, bool brim) {
+void DrawSmallHead(QPainter& p, QPointF centre, const QColor& hat, const QColor& hair, bool wearsHat) {
   p.setPen(QPen(QColor(120, 70, 40), 0.6));
   p.setBrush(QColor(90, 60, 130));
   p.drawEllipse(QRectF(centre.x() - 7, centre.y() + 5, 14, 12));  // shoulders
@@ -137,10 +137,13 @@ void DrawSmallHead(QPainter& p, QPointF centre, const QColor& hat, const QColor&
   p.setBrush(Qt::black);
   p.drawEllipse(QPointF(centre.x() - 1.6, centre.y()), 0.8, 0.8);
   p.drawEllipse(QPointF(centre.x() + 1.6, centre.y()), 0.8, 0.8);
-  p.setBrush(hat);
-  if (brim) {
+  if (wearsHat) {
+    p.setBrush(hat);
     p.drawEllipse(QRectF(centre.x() - 7.5, centre.y() - 5, 15, 3));
     p.drawRoundedRect(QRectF(centre.x() - 4, centre.y() - 9, 8, 5.5), 2, 2);
+  } else {
+    p.setBrush(hair);
+    p.drawChord(QRectF(centre.x() - 5, centre.y() - 5.5, 10, 8), 0, 180 * 16);
   }
 }
 
@@ -170,8 +173,7 @@ void DrawAboutLogo(QPainter& p, QSize size) {
   p.setClipPath(inner);
   DrawSaloon(p);
   DrawSmallHead(p, QPointF(28, 66), QColor(110, 70, 30), QColor(90, 50, 20), true);
-  DrawSmallHead(p, QPointF(49.5, 71), QColor(0, 0, 0), QColor(170, 70, 30), false);
-  DrawSmallHead(p, QPointF(71, 66), QColor(60, 60, 60), QColor(60, 60, 60), true);
+  DrawSmallHead(p, QPointF(71, 66), QColor(), QColor(170, 70, 30), false);
   p.restore();
 
   p.setPen(QPen(QColor(255, 248, 225), 7.0));

@@ -57,7 +57,8 @@ constexpr int kHiddenStripOfFifth = 13;
 QString TellHtml(const Tell& tell) {
   QString greeting = QString(tell.greeting).toHtmlEscaped();
   greeting.replace("\n", "<br>");
-  greeting.replace("TELL", "<span style=\"color:#0000e0\">TELL</span>");
+  // TELL never stands alone on a line.
+  greeting.replace(" TELL", "&nbsp;<span style=\"color:#0000e0\">TELL</span>");
   return QString("<div align=\"center\" style=\"color:#000000\"><b>%1</b><br>%2</div>")
       .arg(greeting, QString(tell.tip).toHtmlEscaped());
 }
@@ -176,7 +177,7 @@ void DrawTell(QPainter& p, int number, QSize size) {
   const bool besideCharacter = w >= 1.25 * h;
 
   // The figure stands at the bottom left; its design grid ends at 120 with the picture's edge.
-  const qreal scale = besideCharacter ? qBound(1.0, h * 0.55 / 116, 1.3) : qBound(0.85, h * 0.45 / 116, 1.7);
+  const qreal scale = besideCharacter ? 1.0 : qBound(0.85, h * 0.45 / 116, 1.7);
   const QPointF origin(4, h - 120 * scale);
   const auto onFigure = [&](qreal x, qreal y) { return origin + QPointF(x, y) * scale; };
 
