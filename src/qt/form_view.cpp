@@ -163,6 +163,8 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
     case ControlKind::ComboBox: {
       auto* list = new QComboBox(parent);
       list->setEditable(design.editable);
+      // Typing runs nothing and never adds an item of its own.
+      list->setInsertPolicy(QComboBox::NoInsert);
       for (const std::string& item : design.items) list->addItem(QString::fromStdString(item));
       connect(list, &QComboBox::activated, this, [this, &control, list](int index) {
         if (form_ != nullptr) app_.Choose(control, list->itemText(index).toStdString());
@@ -232,10 +234,13 @@ void FormView::Mirror(QWidget* widget, const forms::Control& control) {
   widget->setVisible(control.visible());
   widget->setEnabled(control.enabled());
   QPalette palette = widget->palette();
+  // A disabled control keeps the style's greyed text, so taken cards show.
   const QColor fore = ToQColor(control.fore_color());
-  palette.setColor(QPalette::WindowText, fore);
-  palette.setColor(QPalette::Text, fore);
-  palette.setColor(QPalette::ButtonText, fore);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, fore);
+    palette.setColor(group, QPalette::Text, fore);
+    palette.setColor(group, QPalette::ButtonText, fore);
+  }
   widget->setPalette(palette);
   switch (control.kind()) {
     case ControlKind::TextBox:
