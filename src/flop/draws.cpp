@@ -73,7 +73,8 @@ std::string AdviseFlopFlushDraw(const FlopCards& cards, OutsWriter& outs) {
   for (const std::string* suit : {&s2, &s1}) {
     const std::string& other = suit == &s2 ? s1 : s2;
     if (*suit == f1 && other != f1) {
-      return pocket_pair ? PocketPairFlushDrawAnswer(cards, outs, *suit) : FlushDrawAnswer(cards, outs, *suit);
+      if (pocket_pair) return PocketPairFlushDrawAnswer(cards, outs, *suit);
+      return FlushDrawAnswer(cards, outs, *suit);
     }
   }
   return "";

@@ -113,7 +113,8 @@ std::string AdviseFlopFullHouse(const FlopCards& cards, OutsWriter& outs) {
   const FlopCard* three = nullptr;
   const FlopCard* two = nullptr;
   for (const FlopCard* card : all) {
-    const auto same = std::count_if(all.begin(), all.end(), [&](const FlopCard* c) { return Pairs(*c, *card); });
+    const auto same =
+        std::count_if(all.begin(), all.end(), [&](const FlopCard* other) { return Pairs(*other, *card); });
     if (same == 3) three = card;
     else if (same == 2) two = card;
     else return "";
@@ -160,7 +161,8 @@ std::string AdviseFlopStraight(const FlopCards& cards, OutsWriter& outs) {
         WriteCodeEntry(outs, kStraightOut, pocket->rank_code + 1, kLabelHigherStraight);
         outs.SetFlushOut(*draw);
         return "You just flopped a Straight with Flush draw.  Raise. "
-               "You have about a 38.4% chance of hitting a Higher Straight or a Flush on the Turn and/or River.";
+               "You have about a 38.4% chance of hitting a Higher Straight or a Flush "
+               "on the Turn and/or River.";
       }
       WriteCount(outs, "9");
       outs.SetFlushOut(*draw);

@@ -26,7 +26,8 @@ std::string AdviseFlopTwoPair(const FlopCards& cards, OutsWriter& outs) {
   if (Pairs(p1, p2)) return "";
   const std::array<const FlopCard*, 3> flop = {&cards.flop1, &cards.flop2, &cards.flop3};
   const auto count = [&](const FlopCard& pocket) {
-    return std::count_if(flop.begin(), flop.end(), [&](const FlopCard* card) { return Pairs(*card, pocket); });
+    return std::count_if(flop.begin(), flop.end(),
+                         [&](const FlopCard* card) { return Pairs(*card, pocket); });
   };
   if (count(p1) != 1 || count(p2) != 1) return "";
   const FlopCard* odd = nullptr;
