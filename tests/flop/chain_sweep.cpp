@@ -16,7 +16,8 @@ std::vector<FlopCard> Deck() {
   std::vector<FlopCard> deck;
   for (std::string_view suit : board::kSuits) {
     for (std::string_view rank : board::kRankTexts) {
-      deck.push_back({std::string(rank), static_cast<std::int16_t>(*board::RankCodeOf(rank)), std::string(suit)});
+      const auto code = static_cast<std::int16_t>(*board::RankCodeOf(rank));
+      deck.push_back({std::string(rank), code, std::string(suit)});
     }
   }
   return deck;
@@ -41,7 +42,8 @@ int MadeHandPosition(const FlopCards& cards) {
   const bool run = distinct && codes[4] - codes[0] == 4;
   const bool wheel = codes == std::array<int, 5>{201, 202, 203, 204, 213};
   const bool straight = run || wheel;
-  const bool flush = std::all_of(all.begin(), all.end(), [&](const FlopCard* c) { return c->suit == all[0]->suit; });
+  const bool flush =
+      std::all_of(all.begin(), all.end(), [&](const FlopCard* card) { return card->suit == all[0]->suit; });
   if (straight && flush) return 1;
 
   std::array<int, 5> same{};  // how many cards share each card's rank
@@ -101,7 +103,11 @@ MemberRules RulesFor(int position) {
       labels[10] = labels[11] = {draw};
       break;
     case 8: rules.counts = {"4"}; labels[1] = labels[2] = {full}; break;
-    case 27: rules.counts = {"15", "11"}; rules.flush_out = true; labels[1] = {pair, trips}; labels[2] = {pair};
+    case 27:
+      rules.counts = {"15", "11"};
+      rules.flush_out = true;
+      labels[1] = {pair, trips};
+      labels[2] = {pair};
       break;
     case 28:
       rules.counts = {"14", "10"};
@@ -118,7 +124,8 @@ MemberRules RulesFor(int position) {
       break;
     default: {  // the pair-with-draws members, with a flush test at the odd positions
       const bool with_flush = position % 2 == 1;
-      rules.counts = with_flush ? std::set<std::string>{"20", "23", "26"} : std::set<std::string>{"11", "15", "19"};
+      rules.counts = {"11", "15", "19"};
+      if (with_flush) rules.counts = {"20", "23", "26"};
       rules.flush_out = with_flush;
       labels[1] = {trips};
       labels[2] = labels[3] = labels[4] = {two};
@@ -158,14 +165,17 @@ std::string CheckWrites(const SweptHand& hand, const MemberRules& rules) {
     if (field == kFlushOutField) {
       if (!rules.flush_out) return "flush out written";
       const auto all = AllCards(hand.cards);
-      const auto suited = std::count_if(all.begin(), all.end(), [&](const FlopCard* c) { return c->suit == text; });
+      const auto suited =
+          std::count_if(all.begin(), all.end(), [&](const FlopCard* card) { return card->suit == text; });
       if (suited < 3 || (hand.answer.position != 7 && suited != 4)) return "flush out " + text;
       continue;
     }
     const int entry = EntryOf(field);
     if (entry < 1 || entry > 11 || rules.labels[entry].empty()) return field + " written";
     if (field.rfind("txtHelpOut", 0) == 0) {
-      if (i + 1 >= writes.size() || writes[i + 1].first != LabelField(entry)) return field + " without its label";
+      if (i + 1 >= writes.size() || writes[i + 1].first != LabelField(entry)) {
+        return field + " without its label";
+      }
       outs[entry] = text;
       continue;
     }
@@ -201,8 +211,12 @@ std::string CheckChainAnswer(const SweptHand& hand) {
   if (!fault.empty()) return fault;
 
   const int made = MadeHandPosition(hand.cards);
-  if (made != 0 && position != made) return "made hand of member " + std::to_string(made) + " not answered by it";
-  if (made == 0 && position <= 6) return "member " + std::to_string(position) + " answered a hand it does not hold";
+  if (made != 0 && position != made) {
+    return "made hand of member " + std::to_string(made) + " not answered by it";
+  }
+  if (made == 0 && position <= 6) {
+    return "member " + std::to_string(position) + " answered a hand it does not hold";
+  }
 
   if (hand.answer.advice.rfind("You just flopped an Open-Ended Straight draw", 0) == 0) {
     const std::string upper = hand.outs.Field(OutField(10));
@@ -242,7 +256,9 @@ SweepResult SweepFlops(const HandCheck& check) {
             std::string fault = check({cards, answer, outs});
             if (fault.empty()) continue;
             ++mine.failures;
-            if (mine.first_failures.size() < 10) mine.first_failures.push_back(Describe(cards) + ": " + fault);
+            if (mine.first_failures.size() < 10) {
+              mine.first_failures.push_back(Describe(cards) + ": " + fault);
+            }
           }
         }
       }

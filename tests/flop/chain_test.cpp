@@ -112,9 +112,10 @@ TEST(FlopChain, HandsTheFlopToThePairMembersInTheirRotations) {
   for (std::size_t i = 0; i < spy_calls.size(); ++i) {
     const SpyCall& call = spy_calls[i];
     EXPECT_EQ(call.position, static_cast<int>(i) + 9);
-    const std::array<std::string, 3> expected = call.position <= 14   ? std::array<std::string, 3>{"7", "A", "4"}
-                                                : call.position <= 20 ? std::array<std::string, 3>{"A", "7", "4"}
-                                                                      : std::array<std::string, 3>{"4", "A", "7"};
+    using Flop = std::array<std::string, 3>;
+    const Flop expected = call.position <= 14 ? Flop{"7", "A", "4"}
+                          : call.position <= 20 ? Flop{"A", "7", "4"}
+                                                : Flop{"4", "A", "7"};
     EXPECT_EQ(call.pair_card, expected[0]) << call.position;
     EXPECT_EQ(call.side_card1, expected[1]) << call.position;
     EXPECT_EQ(call.side_card2, expected[2]) << call.position;

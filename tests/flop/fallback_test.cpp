@@ -22,8 +22,9 @@ const std::string kPair =
     "You just flopped a Pair.  Do not call any bets since it is not Top Pair.  You have about a 41.7% chance "
     "of catching one of your outs on the turn and/or the river.";
 const std::string kNoHelp =
-    "You did not catch any help on the Flop.  Do not call any bets.  You have about a 24.1% chance of Pairing "
-    "one of you pocket cards on the Turn and/or River.  Your odds for catching anything else are not good.";
+    "You did not catch any help on the Flop.  Do not call any bets.  You have about a 24.1% chance of "
+    "Pairing one of you pocket cards on the Turn and/or River.  Your odds for catching anything else are "
+    "not good.";
 
 Writes PairOuts(const char* pair, const char* other, const char* flop2, const char* flop3) {
   return {{"txtOuts", "11"},
@@ -40,8 +41,10 @@ TEST(AdviseFlopFallback, AnswersEveryHandButAcesBelowTheFlop) {
         {"txtHelpOut2", "K"}, {"txtHelpGot2", "Two Pair"},
         {"txtHelpOut3", "9"}, {"txtHelpGot3", "Two Pair"},
         {"txtHelpOut4", "2"}, {"txtHelpGot4", "Two Pair"}}},
-      {"5S 5H KD 9C 2S", kUnderpair, {{"txtOuts", "2"}, {"txtHelpOut1", "5"}, {"txtHelpGot1", "3 of a Kind"}}},
-      {"9S 9H KD 9C 2S", kUnderpair, {{"txtOuts", "2"}, {"txtHelpOut1", "9"}, {"txtHelpGot1", "3 of a Kind"}}},
+      {"5S 5H KD 9C 2S", kUnderpair,
+       {{"txtOuts", "2"}, {"txtHelpOut1", "5"}, {"txtHelpGot1", "3 of a Kind"}}},
+      {"9S 9H KD 9C 2S", kUnderpair,
+       {{"txtOuts", "2"}, {"txtHelpOut1", "9"}, {"txtHelpGot1", "3 of a Kind"}}},
       {"AS AH AD 9C 2S", "", {}},
       {"7S KH 9D 7C 9S", kPair, PairOuts("7", "K", "7", "9")},
       {"KS 7H 9D 7C 9S", kPair, PairOuts("7", "K", "7", "9")},

@@ -48,9 +48,9 @@ TEST_F(FlopStreet, TheThirdFlopCardBringsAdviceAndOuts) {
   EXPECT_EQ(Text("txtOuts"), "");
   Enter({"txt6Heart"});
   EXPECT_EQ(Text("txtAdvice"),
-            "You just flopped the High Card Two Pair with many good draws.  Raise and Re-Raise.  You have about "
-            "a 16.5% chance of catching a Full House.  Your Outs could increase with a suited card or a Straight "
-            "draw on the turn.");
+            "You just flopped the High Card Two Pair with many good draws.  Raise and Re-Raise.  You have "
+            "about a 16.5% chance of catching a Full House.  Your Outs could increase with a suited card or "
+            "a Straight draw on the turn.");
   EXPECT_EQ(Text("txtFlop3Rank"), "205");
   EXPECT_EQ(Text("txtOuts"), "4");
   EXPECT_EQ(Text("txtHelpOut1"), "8");

@@ -72,7 +72,8 @@ TEST(AdviseFlopFullHouse, ChoosesByWhereThePocketCardsStand) {
     return testing::Writes{{"txtOuts", "1"}, {"txtHelpOut1", rank}, {"txtHelpGot1", "4 of a Kind"}};
   };
   ExpectAnswers(AdviseFlopFullHouse, {
-      {"KS KH 5S 5H 5D", kFullHouseRaise, {{"txtOuts", "2"}, {"txtHelpOut1", "K"}, {"txtHelpGot1", "a Full House"}}},
+      {"KS KH 5S 5H 5D", kFullHouseRaise,
+       {{"txtOuts", "2"}, {"txtHelpOut1", "K"}, {"txtHelpGot1", "a Full House"}}},
       {"5S 5H KS KH KD", kFullHouseRaise, quads_out("K")},
       {"KS KH 5S KD 5D", kFullHouseHighCard, quads_out("K")},
       {"5S 5H KS KH 5D", kFullHouseCall, quads_out("5")},
