@@ -22,7 +22,10 @@ std::vector<std::string> OutsFields() {
 
 class FlopStreet : public ::testing::Test {
  protected:
-  void SetUp() override { app_.Start(); }
+  // Both main windows open, as the start-up window's Continue leaves them.
+  void SetUp() override {
+    app_.app().Run([this] { app_.app().Show("frmCards"); });
+  }
 
   void Enter(std::initializer_list<const char*> buttons) {
     for (const char* button : buttons) ASSERT_TRUE(app_.Click("frmCards", button)) << button;
@@ -36,7 +39,8 @@ class FlopStreet : public ::testing::Test {
   // Every outs field but those named is empty.
   void ExpectOnlyWritten(const std::vector<std::string>& written) {
     for (const std::string& name : OutsFields()) {
-      if (std::find(written.begin(), written.end(), name) == written.end()) EXPECT_EQ(Text(name), "") << name;
+      if (std::find(written.begin(), written.end(), name) != written.end()) continue;
+      EXPECT_EQ(Text(name), "") << name;
     }
   }
 
