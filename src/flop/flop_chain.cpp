@@ -8,7 +8,7 @@
 namespace tavrin::flop {
 namespace {
 
-using namespace flop_pairs;  // NOLINT: the eighteen pair-with-draws members
+using namespace flop_pairs;  // the eighteen pair-with-draws members
 constexpr FlopRotation k1 = FlopRotation::k1;
 constexpr FlopRotation k2 = FlopRotation::k2;
 constexpr FlopRotation k3 = FlopRotation::k3;

@@ -197,26 +197,21 @@ std::string AdviseFlopThreeOfAKind(const FlopCards& cards, OutsWriter& outs) {
   const std::array<const FlopCard*, 3> flop = {&cards.flop1, &cards.flop2, &cards.flop3};
   const FlopCard* three = nullptr;
   std::array<const FlopCard*, 2> side{};  // the set's flop side cards, or trips' flop and pocket side cards
-  bool high_card = true;
+  bool high_card = false;
 
   if (Pairs(cards.pocket1, cards.pocket2)) {
-    const FlopCard* matching = nullptr;
-    std::array<const FlopCard*, 2> others{};
-    int n_others = 0;
-    for (const FlopCard* card : flop) {
-      if (!Pairs(*card, cards.pocket1)) {
-        if (n_others == 2) return "";
-        others[n_others++] = card;
-      } else if (matching == nullptr) {
-        matching = card;
-      } else {
-        return "";
+    for (std::size_t i = 0; i < flop.size(); ++i) {
+      // The set's flop card, then the other two in flop order.
+      const FlopCard* first = flop[i == 0 ? 1 : 0];
+      const FlopCard* second = flop[i == 2 ? 1 : 2];
+      if (!Pairs(*flop[i], cards.pocket1) || Pairs(*first, cards.pocket1) || Pairs(*second, cards.pocket1) ||
+          Pairs(*first, *second)) {
+        continue;
       }
+      three = &cards.pocket1;
+      side = {first, second};
+      high_card = flop[i]->rank_code > first->rank_code && flop[i]->rank_code > second->rank_code;
     }
-    if (matching == nullptr || Pairs(*others[0], *others[1])) return "";
-    three = &cards.pocket1;
-    side = others;
-    high_card = matching->rank_code > others[0]->rank_code && matching->rank_code > others[1]->rank_code;
   } else {
     const std::array<std::pair<const FlopCard*, const FlopCard*>, 2> pockets = {
         {{&cards.pocket1, &cards.pocket2}, {&cards.pocket2, &cards.pocket1}}};
@@ -232,8 +227,8 @@ std::string AdviseFlopThreeOfAKind(const FlopCards& cards, OutsWriter& outs) {
       side = {odd, kicker};
       high_card = pocket->rank_code > odd->rank_code;
     }
-    if (three == nullptr) return "";
   }
+  if (three == nullptr) return "";
 
   WriteCount(outs, "7");
   WriteEntry(outs, 1, three->rank_text, kLabelFourOfAKind);
