@@ -3,6 +3,7 @@
 #include "board/windows.h"
 #include "flop/flop_street.h"
 #include "later_streets/streets.h"
+#include "preflop/preflop_street.h"
 #include "shell/board_handlers.h"
 #include "shell/help_windows.h"
 #include "shell/startup_window.h"
@@ -13,6 +14,7 @@ void RegisterWindows(forms::Application& app) {
   app.Register(kStartupWindow, [](forms::Application& app) { return CreateStartupWindow(app); });
   app.Register(board::kHandWindow, [](forms::Application& app) {
     auto hand = board::CreateHandWindow(app);
+    preflop::BindPreFlopStreet(*hand, app);
     flop::BindFlopStreet(*hand, app);
     later_streets::BindTurnAndRiverStreets(*hand, app);
     BindForumAndExit(*hand, app);

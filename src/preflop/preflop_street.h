@@ -1,0 +1,12 @@
+#pragma once
+
+#include "forms/application.h"
+
+namespace tavrin::preflop {
+
+// Binds the pre-flop street to the change event of the second pocket card,
+// in place of the board's own handler, and the face band to the change event
+// of the pocket rank.
+void BindPreFlopStreet(forms::Form& hand, forms::Application& app);
+
+}  // namespace tavrin::preflop
