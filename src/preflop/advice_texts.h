@@ -75,10 +75,8 @@ inline constexpr std::string_view kOneBetCallRaise =
 inline constexpr std::string_view kOneBetOverCards77 =
     "Play only if you can see the flop for one bet.  Don't call 2 or more bets cold, but if a player "
     "behind you Raises, call.  Possibility of Over Cards on the flop is 77%.";
-inline constexpr std::string_view kFoldTough =
-    "Fold, I know its tough, but you can do it.";
-inline constexpr std::string_view kFoldDefault =
-    "Fold, don't chance your money away with these cards.";
+inline constexpr std::string_view kFoldTough = "Fold, I know its tough, but you can do it.";
+inline constexpr std::string_view kFoldDefault = "Fold, don't chance your money away with these cards.";
 inline constexpr std::string_view kOneBetWheelAce =
     "Play only if you can see the flop for one bet.  Play is if these cards weren't suited until you "
     "see the flop.  You have a small draw at the baby straight or a flush, but your kicker is no "
@@ -97,8 +95,7 @@ inline constexpr std::string_view kOneBetFewOpponents =
     "Play only if you can see the flop for one bet. This is best played against very few opponents.";
 inline constexpr std::string_view kOneBetOverCards95 =
     "Play only if you can see the flop for one bet.  The Possiblity of Over Cards on the flop is 95%.";
-inline constexpr std::string_view kOneBetOnly =
-    "Play only if you can see the flop for one bet.";
+inline constexpr std::string_view kOneBetOnly = "Play only if you can see the flop for one bet.";
 inline constexpr std::string_view kSmallPairOverCards98 =
     "Play only if you can see the flop for one bet.  The Possiblity of Over Cards on the flop is "
     "98%.  Don't be afraid to fold this small pocket pair if it is raised before the flop and you "

@@ -61,8 +61,9 @@ constexpr std::array<PocketNickname, 44> kPocketNicknames = {{
 std::span<const PocketNickname> PocketNicknameTable() { return kPocketNicknames; }
 
 const PocketNickname* FindPocketNickname(std::string_view first, std::string_view second) {
-  const auto entry = std::find_if(kPocketNicknames.begin(), kPocketNicknames.end(),
-                                  [&](const PocketNickname& e) { return e.first == first && e.second == second; });
+  const auto entry =
+      std::find_if(kPocketNicknames.begin(), kPocketNicknames.end(),
+                   [&](const PocketNickname& e) { return e.first == first && e.second == second; });
   return entry == kPocketNicknames.end() ? nullptr : &*entry;
 }
 

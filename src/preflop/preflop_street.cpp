@@ -32,7 +32,8 @@ void ShowNickname(forms::Form& hand) {
   const bool reversed_holds = reversed != nullptr && SuitConditionHolds(reversed->condition, suit1, suit2);
   caption.SetText(reversed_holds ? std::string(reversed->nickname) : "");
   if (const PocketNickname* forward = FindPocketNickname(rank1, rank2)) {
-    caption.SetText(SuitConditionHolds(forward->condition, suit1, suit2) ? std::string(forward->nickname) : "");
+    caption.SetText(SuitConditionHolds(forward->condition, suit1, suit2) ? std::string(forward->nickname)
+                                                                         : "");
   }
 }
 
@@ -45,8 +46,9 @@ void RunPreFlopStreet(forms::Form& hand, forms::Application& app) {
   if (!code) return;
   // A count that is no number has no odds, as a count outside 2 to 10.
   const std::optional<int> players = forms::ParseInt16(hand["cmbPreFlopOp"].text());
-  const PreFlopCards cards{hand["txtPocket1"].text(), hand["txtPocket1Card"].text(), hand["txtPocket2"].text(),
-                           hand["txtPocket2Card"].text(), static_cast<std::int16_t>(players.value_or(0))};
+  const PreFlopCards cards{hand["txtPocket1"].text(), hand["txtPocket1Card"].text(),
+                           hand["txtPocket2"].text(), hand["txtPocket2Card"].text(),
+                           static_cast<std::int16_t>(players.value_or(0))};
   HandWindowWriter writer(hand);
   const std::string odds = *code > 206 ? AdvisePreFlopHigh(cards, writer) : AdvisePreFlopLow(cards, writer);
   hand["txtBetOdds"].SetText(odds);

@@ -33,7 +33,7 @@ using PreFlopOddsRow = std::array<std::string_view, kPlayerColumns>;
 struct StartingHandEntry {
   std::string_view pocket1;  // rank texts
   std::string_view pocket2;
-  bool suited;  // always false for a pair
+  bool suited;      // always false for a pair
   int pocket_rank;  // 1 (a pair of aces) to 169 (seven-two offsuit)
   std::string_view advice;
   PreFlopOddsRow odds;  // the win chance for 2 to 10 players

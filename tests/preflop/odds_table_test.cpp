@@ -18,7 +18,8 @@ using board::kRankTexts;
 const StartingHandEntry& Entry(std::string_view pocket1, std::string_view pocket2, bool suited) {
   const bool pair = pocket1 == pocket2;
   for (const StartingHandEntry& entry : StartingHandTable()) {
-    if (entry.pocket1 == pocket1 && entry.pocket2 == pocket2 && entry.suited == (!pair && suited)) return entry;
+    if (entry.pocket1 == pocket1 && entry.pocket2 == pocket2 && entry.suited == (!pair && suited))
+      return entry;
   }
   throw std::logic_error("no entry");
 }
@@ -36,7 +37,8 @@ int Tenths(std::string_view pocket1, std::string_view pocket2, bool suited, int 
 
 // Both card orders of a class, the higher card first (index: 0 is the ace).
 std::array<const StartingHandEntry*, 2> Orders(int high, int low, bool suited) {
-  return {&Entry(kRankTexts[high], kRankTexts[low], suited), &Entry(kRankTexts[low], kRankTexts[high], suited)};
+  return {&Entry(kRankTexts[high], kRankTexts[low], suited),
+          &Entry(kRankTexts[low], kRankTexts[high], suited)};
 }
 
 TEST(PreFlopOddsTable, EveryCellIsAPercentageWithOneDecimalOrNone) {
@@ -94,8 +96,8 @@ struct CardOrderCell {
 };
 
 constexpr CardOrderCell kCardOrderCells[] = {
-    {"A", "J", 7, "21%", "21.0%"}, {"K", "4", 10, "8.0%", "8%"}, {"Q", "7", 10, "8.0%", "8%"},
-    {"J", "6", 9, "8.0%", "8%"},   {"J", "6", 10, "7.0%", "7%"}, {"8", "4", 7, "9.0%", "9%"},
+    {"A", "J", 7, "21%", "21.0%"}, {"K", "4", 10, "8.0%", "8%"},    {"Q", "7", 10, "8.0%", "8%"},
+    {"J", "6", 9, "8.0%", "8%"},   {"J", "6", 10, "7.0%", "7%"},    {"8", "4", 7, "9.0%", "9%"},
     {"6", "2", 9, "6%", "6.0%"},   {"Q", "6", 2, "51.5%", "51.1%"}, {"10", "3", 10, "6.0%", "6.0%"},
 };
 
@@ -111,7 +113,8 @@ TEST(PreFlopOddsTable, CardOrdersAgreeExceptInTheCardOrderCells) {
       for (bool suited : {true, false}) {
         const auto orders = Orders(high, low, suited);
         for (int players = 2; players <= 10; ++players) {
-          if (differing.count({std::string(kRankTexts[high]), std::string(kRankTexts[low]), players})) continue;
+          if (differing.count({std::string(kRankTexts[high]), std::string(kRankTexts[low]), players}))
+            continue;
           EXPECT_EQ(orders[0]->odds[players - 2], orders[1]->odds[players - 2])
               << kRankTexts[high] << "-" << kRankTexts[low] << (suited ? " s " : " o ") << players;
         }
@@ -195,10 +198,10 @@ TEST(PreFlopOddsTable, BoundsAndTheWeakestHands) {
     for (const StartingHandEntry& entry : StartingHandTable()) {
       const int cell = Tenths(entry.odds[players - 2]);
       const bool is_aces = entry.pocket1 == "A" && entry.pocket2 == "A";
-      const bool is_seven_deuce =
-          !entry.suited && ((entry.pocket1 == "7" && entry.pocket2 == "2") || (entry.pocket1 == "2" && entry.pocket2 == "7"));
-      const bool is_trey_deuce =
-          !entry.suited && ((entry.pocket1 == "3" && entry.pocket2 == "2") || (entry.pocket1 == "2" && entry.pocket2 == "3"));
+      const bool is_seven_deuce = !entry.suited && ((entry.pocket1 == "7" && entry.pocket2 == "2") ||
+                                                    (entry.pocket1 == "2" && entry.pocket2 == "7"));
+      const bool is_trey_deuce = !entry.suited && ((entry.pocket1 == "3" && entry.pocket2 == "2") ||
+                                                   (entry.pocket1 == "2" && entry.pocket2 == "3"));
       EXPECT_LE(cell, 853);
       if (!is_aces) {
         EXPECT_LT(cell, aces) << entry.pocket1 << "-" << entry.pocket2 << " at " << players;

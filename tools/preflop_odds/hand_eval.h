@@ -17,14 +17,24 @@ struct SuitMasks {
 
 // Hand categories, the better the higher.
 enum Category : std::uint32_t {
-  kHighCard, kPair, kTwoPair, kTrips, kStraight, kFlush, kFullHouse, kQuads, kStraightFlush
+  kHighCard,
+  kPair,
+  kTwoPair,
+  kTrips,
+  kStraight,
+  kFlush,
+  kFullHouse,
+  kQuads,
+  kStraightFlush
 };
 
 inline std::uint32_t Category(std::uint32_t value) { return value >> 26; }
 
 namespace detail {
 
-inline std::uint32_t HighestBit(std::uint32_t mask) { return mask == 0 ? 0 : 1u << (31 - std::countl_zero(mask)); }
+inline std::uint32_t HighestBit(std::uint32_t mask) {
+  return mask == 0 ? 0 : 1u << (31 - std::countl_zero(mask));
+}
 
 // Keeps the `count` highest bits of the mask.
 inline std::uint32_t KeepTop(std::uint32_t mask, int count) {

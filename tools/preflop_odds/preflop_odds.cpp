@@ -34,7 +34,7 @@ namespace {
 using tavrin::tools::Evaluate;
 using tavrin::tools::SuitMasks;
 
-constexpr int kColumns = 9;        // players 2 to 10
+constexpr int kColumns = 9;  // players 2 to 10
 constexpr int kOpponents = 9;
 constexpr std::uint64_t kShareUnit = 2520;  // divisible by every split of 1 to 10 ways
 constexpr std::uint64_t kDealsPerUnit = 1 << 20;
@@ -42,7 +42,7 @@ constexpr int kUnitsPerClass = 16;  // 16.8 million deals per starting hand
 constexpr std::uint64_t kSeed = 0x7a5b1c0ddeafbeefULL;
 
 const std::array<const char*, 13> kRankTexts = {"A", "K", "Q", "J", "10", "9", "8",
-                                                "7", "6", "5", "4", "3", "2"};
+                                                "7", "6", "5", "4", "3",  "2"};
 
 // xoshiro256**, seeded through splitmix64: small, fast and the same everywhere.
 class Random {
@@ -236,9 +236,9 @@ struct FixedCell {
 };
 
 const FixedCell kFixedCells[] = {
-    {"A", "J", 7, "21%", "21.0%"},  {"K", "4", 10, "8.0%", "8%"},    {"Q", "7", 10, "8.0%", "8%"},
-    {"J", "6", 9, "8.0%", "8%"},    {"J", "6", 10, "7.0%", "7%"},    {"8", "4", 7, "9.0%", "9%"},
-    {"6", "2", 9, "6%", "6.0%"},    {"Q", "6", 2, "51.5%", "51.1%"}, {"10", "3", 10, "6.0%", "6.0%"},
+    {"A", "J", 7, "21%", "21.0%"}, {"K", "4", 10, "8.0%", "8%"},    {"Q", "7", 10, "8.0%", "8%"},
+    {"J", "6", 9, "8.0%", "8%"},   {"J", "6", 10, "7.0%", "7%"},    {"8", "4", 7, "9.0%", "9%"},
+    {"6", "2", 9, "6%", "6.0%"},   {"Q", "6", 2, "51.5%", "51.1%"}, {"10", "3", 10, "6.0%", "6.0%"},
     {"3", "3", 10, "12%", "12%"},  // the two smallest pairs meet at a full table
 };
 
@@ -279,14 +279,14 @@ struct Rule {
   int gap;
 };
 
-bool InAceExemption(int high, int low) {
-  return high == 0 && low >= RankIndex("7") && low <= RankIndex("4");
-}
+bool InAceExemption(int high, int low) { return high == 0 && low >= RankIndex("7") && low <= RankIndex("4"); }
 
 std::vector<Rule> Rules(Table& table) {
   std::vector<Rule> rules;
   const int row_count = static_cast<int>(table.rows.size());
-  auto row_of = [&](int p1, int p2, bool suited) { return table.index.at({p1, p2, p1 == p2 ? false : suited}); };
+  auto row_of = [&](int p1, int p2, bool suited) {
+    return table.index.at({p1, p2, p1 == p2 ? false : suited});
+  };
   for (int r = 0; r < row_count; ++r) {
     const Row& row = table.rows[r];
     // Falling strictly along the row.
