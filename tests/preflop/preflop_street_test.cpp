@@ -17,10 +17,17 @@ using board::CardButton;
 using board::kRankTexts;
 using board::kSuits;
 
+// Starts the program and passes the start-up window as a player does.
+void StartToCardList(shell::HeadlessApp& app) {
+  app.Start();
+  ASSERT_TRUE(app.Choose("frmDemo", "cmbPokerClick", "Other"));
+  ASSERT_TRUE(app.Click("frmDemo", "Command1"));
+}
+
 // The program as a player drives it, from the start.
 class PreFlopScenario : public ::testing::Test {
  protected:
-  void SetUp() override { app_.Start(); }
+  void SetUp() override { StartToCardList(app_); }
 
   void Enter(const std::string& rank, const std::string& suit) {
     ASSERT_TRUE(app_.Click("frmCards", CardButton(rank, suit))) << rank << " of " << suit;
@@ -356,7 +363,7 @@ TEST_F(PreFlopScenario, FaceBandShowsThePictureOfTheRanksBand) {
   };
   for (const auto& [rank, face] : cases) {
     shell::HeadlessApp app;
-    app.Start();
+    StartToCardList(app);
     app.app().Field("frmHand", "txtPocketRank").SetText(rank);
     for (int picture = 1; picture <= 8; ++picture) {
       EXPECT_EQ(app.Visible("frmCards", "imgFace" + std::to_string(picture)), picture == face)
