@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/cards.h"
+#include "flop/flop_cards.h"
+
+namespace tavrin::flop_pairs::testing {
+
+// Keeps every write in its order, as "field=value" with the hand window's
+// field names.
+class RecordingOuts : public flop::OutsWriter {
+ public:
+  void SetOutsCount(const std::string& count) override { log.push_back("txtOuts=" + count); }
+  void SetFlushOut(const std::string& suit) override { log.push_back("txtOutCard=" + suit); }
+  void SetOutEntry(int n, const std::string& out, const std::string& label) override {
+    log.push_back("txtHelpOut" + std::to_string(n) + "=" + out);
+    log.push_back("txtHelpGot" + std::to_string(n) + "=" + label);
+  }
+  std::vector<std::string> log;
+};
+
+// A card written as its rank text and the first letter of its suit, "10H";
+// without a letter the card takes the given suit.
+inline flop::FlopCard Card(std::string_view text, std::string_view default_suit = "Spade") {
+  static constexpr std::string_view kSuitWords[] = {"Spade", "Heart", "Diamond", "Club"};
+  std::string_view suit = default_suit;
+  std::string_view rank = text;
+  for (std::string_view word : kSuitWords) {
+    if (!text.empty() && text.back() == word.front()) {
+      suit = word;
+      rank.remove_suffix(1);
+    }
+  }
+  const auto code = static_cast<std::int16_t>(board::RankCodeOf(rank).value_or(0));
+  return {std::string(rank), code, std::string(suit)};
+}
+
+// A hand as dealt: "Pocket1 Pocket2 Flop1 Flop2 Flop3". Cards without a suit
+// get Spade, Heart, Diamond, Club, Spade in turn, which holds no flush draw.
+inline flop::FlopCards Dealt(std::string_view hand) {
+  static constexpr std::string_view kTurnSuits[] = {"Spade", "Heart", "Diamond", "Club", "Spade"};
+  std::vector<flop::FlopCard> cards;
+  std::size_t start = 0;
+  while (start < hand.size()) {
+    std::size_t end = hand.find(' ', start);
+    if (end == std::string_view::npos) end = hand.size();
+    if (end > start) cards.push_back(Card(hand.substr(start, end - start), kTurnSuits[cards.size() % 5]));
+    start = end + 1;
+  }
+  cards.resize(5);
+  return {cards[0], cards[1], cards[2], cards[3], cards[4]};
+}
+
+// The cards as the chain passes them in a rotation: the pair card, then the
+// two side cards.
+inline flop::FlopCards InRotation(const flop::FlopCards& dealt, int rotation) {
+  switch (rotation) {
+    case 2: return {dealt.pocket1, dealt.pocket2, dealt.flop2, dealt.flop1, dealt.flop3};
+    case 3: return {dealt.pocket1, dealt.pocket2, dealt.flop3, dealt.flop2, dealt.flop1};
+    default: return dealt;
+  }
+}
+
+// What an answer writes, in the order of the writes.
+struct ExpectedOuts {
+  std::string count;
+  std::vector<std::string> rank_outs;  // entries 1 to 4
+  std::string flush;                   // empty: not written
+  std::vector<std::string> straight_outs;
+};
+
+inline std::vector<std::string> ExpectedLog(const ExpectedOuts& expected) {
+  std::vector<std::string> log = {"txtOuts=" + expected.count};
+  const char* labels[] = {"3 of a Kind", "Two Pair", "Two Pair", "Two Pair"};
+  for (std::size_t i = 0; i < expected.rank_outs.size(); ++i) {
+    log.push_back("txtHelpOut" + std::to_string(i + 1) + "=" + expected.rank_outs[i]);
+    log.push_back("txtHelpGot" + std::to_string(i + 1) + "=" + labels[i]);
+  }
+  if (!expected.flush.empty()) log.push_back("txtOutCard=" + expected.flush);
+  for (std::size_t i = 0; i < expected.straight_outs.size(); ++i) {
+    log.push_back("txtHelpOut" + std::to_string(10 + i) + "=" + expected.straight_outs[i]);
+    log.push_back("txtHelpGot" + std::to_string(10 + i) + "=a Straight");
+  }
+  return log;
+}
+
+}  // namespace tavrin::flop_pairs::testing
