@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +87,24 @@ inline std::vector<std::string> ExpectedLog(const ExpectedOuts& expected) {
     log.push_back("txtHelpGot" + std::to_string(10 + i) + "=a Straight");
   }
   return log;
+}
+
+// One member on one hand: the hand as dealt, passed in the given rotation.
+struct MemberCase {
+  flop::FlopAdvisor member;
+  int rotation;
+  const char* hand;
+  std::string advice;  // empty: the member does not answer and writes nothing
+  ExpectedOuts outs;
+};
+
+inline void ExpectAnswers(const std::vector<MemberCase>& cases) {
+  for (const MemberCase& c : cases) {
+    SCOPED_TRACE(std::string(c.hand) + " in rotation " + std::to_string(c.rotation));
+    RecordingOuts outs;
+    EXPECT_EQ(c.member(InRotation(Dealt(c.hand), c.rotation), outs), c.advice);
+    EXPECT_EQ(outs.log, c.advice.empty() ? std::vector<std::string>{} : ExpectedLog(c.outs));
+  }
 }
 
 }  // namespace tavrin::flop_pairs::testing
