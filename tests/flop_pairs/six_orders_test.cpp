@@ -161,12 +161,13 @@ TEST_P(PairMembersSixOrders, EveryFlopOrderGetsTheSameAdvice) {
           if (!IsSmallestUnderSuitRenaming({a, b, c}, second < 13)) continue;
           std::array<int, 3> order = {a, b, c};
           RunPairMembers(pocket1, pocket2, deck[a], deck[b], deck[c], reference);
-          if (reference.position == 0) continue;
-          ++hands;
+          if (reference.position != 0) ++hands;
           do {
-            RunPairMembers(pocket1, pocket2, deck[order[0]], deck[order[1]], deck[order[2]], run);
-            const FlopCard* dealt[5] = {&pocket1, &pocket2, &deck[order[0]], &deck[order[1]], &deck[order[2]]};
-            ASSERT_NE(run.position, 0) << Describe(dealt);
+            const FlopCard* dealt[5] = {&pocket1, &pocket2, &deck[order[0]], &deck[order[1]],
+                                        &deck[order[2]]};
+            RunPairMembers(pocket1, pocket2, *dealt[2], *dealt[3], *dealt[4], run);
+            ASSERT_EQ(run.position != 0, reference.position != 0) << Describe(dealt);
+            if (run.position == 0) continue;
             ++answers_by_position[run.position - kFirstPosition];
             ASSERT_EQ(run.advice, reference.advice) << Describe(dealt);
             ASSERT_TRUE(SameOutsButSideSlots(run.outs.record, reference.outs.record)) << Describe(dealt);
