@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "flop/handover_texts.h"
+
 namespace tavrin::flop_pairs {
 
 namespace {
-
-// Labels that the turn and river streets test and splice into their advice.
-constexpr const char* kThreeOfAKind = "3 of a Kind";
-constexpr const char* kTwoPair = "Two Pair";
-constexpr const char* kStraight = "a Straight";
 
 constexpr int kDeuce = 201;
 constexpr int kAce = 213;
@@ -101,14 +98,18 @@ void WritePairOuts(flop::OutsWriter& outs, const std::string& count, const PairR
                    const flop::FlopCards& cards, const std::optional<std::string>& flush_suit,
                    const std::vector<int>& straight_outs) {
   outs.SetOutsCount(count);
-  outs.SetOutEntry(1, roles.paired->rank_text, kThreeOfAKind);
-  outs.SetOutEntry(2, roles.kicker->rank_text, kTwoPair);
+  const std::string three_of_a_kind(flop::kLabelThreeOfAKind);
+  const std::string two_pair(flop::kLabelTwoPair);
+  outs.SetOutEntry(1, roles.paired->rank_text, three_of_a_kind);
+  outs.SetOutEntry(2, roles.kicker->rank_text, two_pair);
   // Entries 3 and 4 follow the slots, whichever side card is high.
-  outs.SetOutEntry(3, cards.flop2.rank_text, kTwoPair);
-  outs.SetOutEntry(4, cards.flop3.rank_text, kTwoPair);
+  outs.SetOutEntry(3, cards.flop2.rank_text, two_pair);
+  outs.SetOutEntry(4, cards.flop3.rank_text, two_pair);
   if (flush_suit) outs.SetFlushOut(*flush_suit);
-  int entry = 10;
-  for (int out : straight_outs) outs.SetOutEntry(entry++, std::to_string(out), kStraight);
+  int entry = flop::kStraightOut;
+  for (int out : straight_outs) {
+    outs.SetOutEntry(entry++, std::to_string(out), std::string(flop::kLabelStraight));
+  }
 }
 
 }  // namespace tavrin::flop_pairs
