@@ -68,7 +68,8 @@ TEST(FlopChain, KeepsTheOrderDependentAnswers) {
   }
   EXPECT_EQ(kind_or_full_house, 1);
 
-  for (const FlopCards& order : AllFlopOrders(Hand("7S KH 7D 9C 2S"))) {
+  // A pair below a board pair is left to the fallback.
+  for (const FlopCards& order : AllFlopOrders(Hand("7S KH 7D 9C 9S"))) {
     OutsRecord pair_outs;
     EXPECT_EQ(RunFlopChain(order, pair_outs).position, 29);
     EXPECT_EQ(pair_outs.Field("txtHelpOut3"), order.flop2.rank_text);
