@@ -76,5 +76,14 @@ TEST_F(BoardViewsTest, ClosingTheCardListRemovesItsViewAndKeepsTheHand) {
   EXPECT_NE(program.views.View("frmHand"), nullptr);
 }
 
+TEST_F(BoardViewsTest, ClosingTheHandWindowEndsTheProgramAndRemovesEveryView) {
+  program.app.Show("frmAbout");
+  program.views.View("frmHand")->close();
+  EXPECT_TRUE(program.app.Ended());
+  for (const char* window : {"frmHand", "frmCards", "frmAbout"}) {
+    EXPECT_EQ(program.views.View(window), nullptr) << window;
+  }
+}
+
 }  // namespace
 }  // namespace tavrin::qt
