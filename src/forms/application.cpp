@@ -15,9 +15,17 @@ Form& Application::Get(const std::string& name) {
   ended_ = false;
   Form& form = *(open_[name] = factory->second(*this));
   if (listener_ != nullptr) listener_->FormCreated(form);
-  // The load event may unload the window again; it then stays alive until the
-  // current action ends, so the caller's reference remains valid.
-  Run([&form] { form.RaiseLoad(); });
+  // The load event may unload the window again. It then stays alive until an
+  // outermost action ends after this call, not at the end of the load event,
+  // so the caller's reference remains valid also outside any action.
+  ++action_depth_;
+  try {
+    form.RaiseLoad();
+  } catch (...) {
+    --action_depth_;
+    throw;
+  }
+  --action_depth_;
   return form;
 }
 

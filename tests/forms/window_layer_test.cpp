@@ -90,6 +90,23 @@ TEST_F(WindowLayerTest, AHandlerMayUnloadItsOwnWindow) {
   EXPECT_FALSE(app.IsLoaded("main"));
 }
 
+TEST_F(WindowLayerTest, AWindowUnloadedByItsOwnLoadOutlivesTheCallThatCreatedIt) {
+  // The window's handlers die with it; the token tells when that happens.
+  auto token = std::make_shared<int>(0);
+  std::weak_ptr<int> alive = token;
+  app.Register("brief", [&token](Application& app) {
+    auto form = std::make_unique<Form>(FormDesign{.name = "brief"});
+    form->OnLoad([&app, held = std::move(token)] { app.Unload("brief"); });
+    return form;
+  });
+  Form& brief = app.Get("brief");  // outside any action
+  EXPECT_FALSE(app.IsLoaded("brief"));
+  EXPECT_FALSE(alive.expired()) << "the caller still holds the window";
+  EXPECT_EQ(brief.name(), "brief");
+  app.Run([] {});
+  EXPECT_TRUE(alive.expired()) << "the next action ends it";
+}
+
 TEST_F(WindowLayerTest, ShowAndHideKeepOneWindowAndItsState) {
   app.Show("side");
   app.Field("side", "txtNote").SetText("typed");
