@@ -4,7 +4,7 @@ namespace tavrin::board {
 
 std::optional<int> RankCodeOf(std::string_view rank_text) {
   for (std::size_t i = 0; i < kRankTexts.size(); ++i) {
-    if (rank_text == kRankTexts[i]) return 213 - static_cast<int>(i);
+    if (rank_text == kRankTexts[i]) return kAceCode - static_cast<int>(i);
   }
   return std::nullopt;
 }

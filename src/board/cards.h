@@ -20,8 +20,10 @@ inline constexpr std::array<std::string_view, 4> kSuits = {"Spade", "Diamond", "
 inline constexpr std::array<std::string_view, 13> kRankTexts = {
     "A", "K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
 
-// The rank code of a rank text: 213 for "A" down to 201 for "2". Only the
-// thirteen rank texts, matched exactly, have one.
+// The rank code of a rank text: kAceCode for "A" down to kTwoCode for "2".
+// Only the thirteen rank texts, matched exactly, have one.
+inline constexpr int kAceCode = 213;
+inline constexpr int kTwoCode = 201;
 std::optional<int> RankCodeOf(std::string_view rank_text);
 
 // The colour a card's rank is drawn in: red for Diamond and Heart.

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "board/cards.h"
 #include "flop/advisors.h"
 #include "flop/handover_texts.h"
 #include "flop/straight_tests.h"
@@ -9,8 +10,8 @@
 namespace tavrin::flop {
 namespace {
 
-constexpr int kTwoCode = 201;
-constexpr int kAceCode = 213;
+using board::kAceCode;
+using board::kTwoCode;
 
 std::string FlushDrawAnswer(const FlopCards& cards, OutsWriter& outs, const std::string& suit) {
   WriteCount(outs, "15");

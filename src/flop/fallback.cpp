@@ -1,5 +1,6 @@
 #include <string>
 
+#include "board/cards.h"
 #include "flop/advisors.h"
 #include "flop/handover_texts.h"
 #include "flop/write_outs.h"
@@ -7,7 +8,7 @@
 namespace tavrin::flop {
 namespace {
 
-constexpr int kAceCode = 213;
+using board::kAceCode;
 
 bool PairsTheFlop(const FlopCard& pocket, const FlopCards& cards) {
   return Pairs(pocket, cards.flop1) || Pairs(pocket, cards.flop2) || Pairs(pocket, cards.flop3);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "board/cards.h"
 #include "flop/advisors.h"
 #include "flop/handover_texts.h"
 #include "flop/straight_tests.h"
@@ -11,7 +12,7 @@
 namespace tavrin::flop {
 namespace {
 
-constexpr int kAceCode = 213;
+using board::kAceCode;
 
 std::array<const FlopCard*, 5> AllCards(const FlopCards& cards) {
   return {&cards.pocket1, &cards.pocket2, &cards.flop1, &cards.flop2, &cards.flop3};

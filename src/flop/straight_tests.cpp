@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/cards.h"
+
 namespace tavrin::flop {
 namespace {
 
@@ -45,7 +47,7 @@ std::optional<DrawEnds> DrawAverageTest(const std::array<std::int16_t, 4>& codes
     return std::nullopt;
   }
   auto top = UniqueTop(codes);
-  if (!top || *top >= 213) return std::nullopt;
+  if (!top || *top >= board::kAceCode) return std::nullopt;
   std::array<std::int16_t, 3> rest{};
   std::copy_if(codes.begin(), codes.end(), rest.begin(), [&](int code) { return code != *top; });
   const int bottom = *std::min_element(rest.begin(), rest.end());

@@ -3,20 +3,21 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/cards.h"
 #include "flop/handover_texts.h"
 
 namespace tavrin::flop_pairs {
 
 namespace {
 
-constexpr int kDeuce = 201;
-constexpr int kAce = 213;
+using board::kAceCode;
+using board::kTwoCode;
 
 // The outs of four ranks in a row: both neighbours, or the one that exists,
 // since the Ace never counts below the 2.
 std::vector<int> RunOuts(int bottom, int top) {
-  if (bottom == kDeuce) return {top + 1};
-  if (top == kAce) return {bottom - 1};
+  if (bottom == kTwoCode) return {top + 1};
+  if (top == kAceCode) return {bottom - 1};
   return {bottom - 1, top + 1};
 }
 
