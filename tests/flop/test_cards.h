@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "board/cards.h"
 #include "flop/flop_cards.h"
+#include "flop/outs_writers.h"
 
 namespace tavrin::flop::testing {
 
@@ -31,14 +34,6 @@ inline FlopCards Hand(const std::string& five) {
 }
 
 using Writes = std::vector<std::pair<std::string, std::string>>;
-
-}  // namespace tavrin::flop::testing
-
-#include <gtest/gtest.h>
-
-#include "flop/outs_writers.h"
-
-namespace tavrin::flop::testing {
 
 // One row of an advisor's table: the five cards, the advice, and every field
 // the advisor writes, in the order written.
