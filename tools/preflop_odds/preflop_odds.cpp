@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -200,7 +201,13 @@ int RankIndex(const std::string& text) {
 // Tenths of a point from a cell text such as "85.3%", "43%" or "6.0%".
 int ParseTenths(const std::string& text, bool* point_zero) {
   const std::size_t dot = text.find('.');
-  const int whole = std::stoi(text.substr(0, dot == std::string::npos ? text.size() - 1 : dot));
+  const std::string digits = text.substr(0, dot == std::string::npos ? text.size() - 1 : dot);
+  int whole = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+    std::cerr << "bad cell " << text << "\n";
+    std::exit(2);
+  }
   const int tenth = dot == std::string::npos ? 0 : text[dot + 1] - '0';
   *point_zero = dot != std::string::npos && tenth == 0;
   return whole * 10 + tenth;
