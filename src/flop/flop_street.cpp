@@ -1,5 +1,8 @@
 #include "flop/flop_street.h"
 
+#include <optional>
+#include <string_view>
+
 #include "board/cards.h"
 #include "board/windows.h"
 #include "flop/flop_chain.h"
@@ -16,8 +19,8 @@ std::optional<FlopCard> ReadCard(const forms::Form& hand, std::string_view slot)
                   hand[board::SlotSuit(slot)].text()};
 }
 
-}  // namespace
-
+// The five cards as the hand window holds them, in the first rotation; nothing
+// when a rank code field does not hold a number.
 std::optional<FlopCards> ReadFlopCards(const forms::Form& hand) {
   auto pocket1 = ReadCard(hand, "Pocket1");
   auto pocket2 = ReadCard(hand, "Pocket2");
@@ -27,6 +30,8 @@ std::optional<FlopCards> ReadFlopCards(const forms::Form& hand) {
   if (!pocket1 || !pocket2 || !flop1 || !flop2 || !flop3) return std::nullopt;
   return FlopCards{*pocket1, *pocket2, *flop1, *flop2, *flop3};
 }
+
+}  // namespace
 
 void BindFlopStreet(forms::Form& hand, forms::Application& app) {
   hand["txtFlop3"].OnChange([&app, &hand] {

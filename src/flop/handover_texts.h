@@ -76,8 +76,6 @@ inline constexpr std::string_view kLabelStraightDraw = "a Straight draw";
 
 // Out entries 1 to 4 hold rank texts; 10 and 11 hold rank codes as text, a
 // writer with a single straight out using 10.
-inline constexpr int kFirstRankOut = 1;
-inline constexpr int kLastRankOut = 4;
 inline constexpr int kStraightOut = 10;
 inline constexpr int kSecondStraightOut = 11;
 

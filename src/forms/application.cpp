@@ -4,6 +4,24 @@
 
 namespace tavrin::forms {
 
+// Marks an action in progress. When the outermost action ends, the windows
+// discarded during it are destroyed, unless the scope only keeps them alive.
+class Application::ActionScope {
+ public:
+  ActionScope(Application& app, bool destroys_discarded) : app_(app), destroys_(destroys_discarded) {
+    ++app_.action_depth_;
+  }
+  ~ActionScope() {
+    if (--app_.action_depth_ == 0 && destroys_) app_.discarded_.clear();
+  }
+  ActionScope(const ActionScope&) = delete;
+  ActionScope& operator=(const ActionScope&) = delete;
+
+ private:
+  Application& app_;
+  bool destroys_;
+};
+
 void Application::Register(const std::string& name, FormFactory factory) {
   factories_[name] = std::move(factory);
 }
@@ -18,14 +36,10 @@ Form& Application::Get(const std::string& name) {
   // The load event may unload the window again. It then stays alive until an
   // outermost action ends after this call, not at the end of the load event,
   // so the caller's reference remains valid also outside any action.
-  ++action_depth_;
-  try {
+  {
+    const ActionScope keep_alive(*this, false);
     form.RaiseLoad();
-  } catch (...) {
-    --action_depth_;
-    throw;
   }
-  --action_depth_;
   return form;
 }
 
@@ -72,14 +86,8 @@ void Application::Choose(Control& list, const std::string& item) {
 void Application::Close(const std::string& form) { Unload(form); }
 
 void Application::Run(const std::function<void()>& action) {
-  ++action_depth_;
-  try {
-    action();
-  } catch (...) {
-    if (--action_depth_ == 0) discarded_.clear();
-    throw;
-  }
-  if (--action_depth_ == 0) discarded_.clear();
+  const ActionScope scope(*this, true);
+  action();
 }
 
 }  // namespace tavrin::forms

@@ -63,6 +63,8 @@ class Application {
   void Run(const std::function<void()>& action);
 
  private:
+  class ActionScope;
+
   Platform& platform_;
   Listener* listener_ = nullptr;
   std::map<std::string, FormFactory> factories_;

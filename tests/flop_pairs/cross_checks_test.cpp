@@ -20,7 +20,6 @@ namespace {
 using flop::FlopAdvisor;
 using flop::FlopCard;
 using flop::FlopCards;
-using testing::RecordingOuts;
 
 struct Result {
   std::string advice;
@@ -29,9 +28,9 @@ struct Result {
 };
 
 Result Ask(FlopAdvisor member, const FlopCards& cards) {
-  RecordingOuts outs;
+  flop::OutsRecord outs;
   std::string advice = member(cards, outs);
-  return {std::move(advice), std::move(outs.log)};
+  return {std::move(advice), testing::WriteLog(outs)};
 }
 
 FlopCard MakeCard(int code, const char* suit) {

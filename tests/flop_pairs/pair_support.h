@@ -8,21 +8,17 @@
 
 #include "board/cards.h"
 #include "flop/flop_cards.h"
+#include "flop/flop_chain.h"
+#include "flop/outs_writers.h"
 
 namespace tavrin::flop_pairs::testing {
 
-// Keeps every write in its order, as "field=value" with the hand window's
-// field names.
-class RecordingOuts : public flop::OutsWriter {
- public:
-  void SetOutsCount(const std::string& count) override { log.push_back("txtOuts=" + count); }
-  void SetFlushOut(const std::string& suit) override { log.push_back("txtOutCard=" + suit); }
-  void SetOutEntry(int n, const std::string& out, const std::string& label) override {
-    log.push_back("txtHelpOut" + std::to_string(n) + "=" + out);
-    log.push_back("txtHelpGot" + std::to_string(n) + "=" + label);
-  }
+// The writes of an answer in their order, as "field=value".
+inline std::vector<std::string> WriteLog(const flop::OutsRecord& outs) {
   std::vector<std::string> log;
-};
+  for (const auto& [field, text] : outs.writes()) log.push_back(field + "=" + text);
+  return log;
+}
 
 // A card written as its rank text and the first letter of its suit, "10H";
 // without a letter the card takes the given suit.
@@ -54,16 +50,6 @@ inline flop::FlopCards Dealt(std::string_view hand) {
   }
   cards.resize(5);
   return {cards[0], cards[1], cards[2], cards[3], cards[4]};
-}
-
-// The cards as the chain passes them in a rotation: the pair card, then the
-// two side cards.
-inline flop::FlopCards InRotation(const flop::FlopCards& dealt, int rotation) {
-  switch (rotation) {
-    case 2: return {dealt.pocket1, dealt.pocket2, dealt.flop2, dealt.flop1, dealt.flop3};
-    case 3: return {dealt.pocket1, dealt.pocket2, dealt.flop3, dealt.flop2, dealt.flop1};
-    default: return dealt;
-  }
 }
 
 // What an answer writes, in the order of the writes.
@@ -101,9 +87,10 @@ struct MemberCase {
 inline void ExpectAnswers(const std::vector<MemberCase>& cases) {
   for (const MemberCase& c : cases) {
     SCOPED_TRACE(std::string(c.hand) + " in rotation " + std::to_string(c.rotation));
-    RecordingOuts outs;
-    EXPECT_EQ(c.member(InRotation(Dealt(c.hand), c.rotation), outs), c.advice);
-    EXPECT_EQ(outs.log, c.advice.empty() ? std::vector<std::string>{} : ExpectedLog(c.outs));
+    flop::OutsRecord outs;
+    EXPECT_EQ(c.member(flop::InRotation(Dealt(c.hand), static_cast<flop::FlopRotation>(c.rotation)), outs),
+              c.advice);
+    EXPECT_EQ(WriteLog(outs), c.advice.empty() ? std::vector<std::string>{} : ExpectedLog(c.outs));
   }
 }
 
