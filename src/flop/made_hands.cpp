@@ -105,10 +105,8 @@ std::string AdviseFlopFourOfAKind(const FlopCards& cards, OutsWriter& outs) {
          "as possible!  If no one is betting, then try to entise some callers by betting reasonably.";
 }
 
-// Three cards of one rank and two of another. With the pocket pair as the two
-// under or over trips on the board, the answer is always the raise text;
-// otherwise a pocket card is among the three, and the three above the two is
-// the High Card full house.
+// Three cards of one rank and two of another. Otherwise a pocket card is
+// among the three, and the three above the two is the High Card full house.
 std::string AdviseFlopFullHouse(const FlopCards& cards, OutsWriter& outs) {
   const auto all = AllCards(cards);
   const FlopCard* three = nullptr;
@@ -122,16 +120,26 @@ std::string AdviseFlopFullHouse(const FlopCards& cards, OutsWriter& outs) {
   }
   if (three == nullptr || two == nullptr) return "";
 
+  const char* const raise_text =
+      "You just flopped a Full House.  Raise or Check-Raise. "
+      "The only hand that can beat you now is a very unlikely 4 of a Kind.";
+  const char* const call_text =
+      "You just flopped a Full House.  Raise and if a player Re-Raises you then "
+      "just call since you don't have the High Card Full House.";
   if (Pairs(cards.pocket1, cards.pocket2) && Pairs(*two, cards.pocket1)) {
-    if (cards.pocket1.rank_code > cards.flop1.rank_code) {
+    const int pocket = cards.pocket1.rank_code;
+    const int board = cards.flop1.rank_code;
+    if (pocket > board) {
       WriteCount(outs, "2");
       WriteEntry(outs, 1, cards.pocket1.rank_text, kLabelFullHouse);
     } else {
       WriteCount(outs, "1");
       WriteEntry(outs, 1, cards.flop1.rank_text, kLabelFourOfAKind);
     }
-    return "You just flopped a Full House.  Raise or Check-Raise. "
-           "The only hand that can beat you now is a very unlikely 4 of a Kind.";
+    // With the three on the board, any higher pair in an opponent's hand beats
+    // the pocket pair: only four of a kind can when no such pair is left.
+    const bool no_higher_pair = pocket == kAceCode || (pocket == kAceCode - 1 && board == kAceCode);
+    return no_higher_pair ? raise_text : call_text;
   }
   WriteCount(outs, "1");
   WriteEntry(outs, 1, three->rank_text, kLabelFourOfAKind);
@@ -139,8 +147,7 @@ std::string AdviseFlopFullHouse(const FlopCards& cards, OutsWriter& outs) {
     return "You just flopped the High Card Full House.  Raise or Check-Raise. "
            "The only hand that can beat you now is a very unlikely 4 of a Kind.";
   }
-  return "You just flopped a Full House.  Raise and if a player Re-Raises you then "
-         "just call since you don't have the High Card Full House.";
+  return call_text;
 }
 
 std::string AdviseFlopFlush(const FlopCards& cards, OutsWriter& outs) {

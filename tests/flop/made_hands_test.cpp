@@ -72,9 +72,16 @@ TEST(AdviseFlopFullHouse, ChoosesByWhereThePocketCardsStand) {
     return testing::Writes{{"txtOuts", "1"}, {"txtHelpOut1", rank}, {"txtHelpGot1", "4 of a Kind"}};
   };
   ExpectAnswers(AdviseFlopFullHouse, {
-      {"KS KH 5S 5H 5D", kFullHouseRaise,
+      // A pocket pair with the three on the board loses to any higher pair.
+      {"KS KH 5S 5H 5D", kFullHouseCall,
        {{"txtOuts", "2"}, {"txtHelpOut1", "K"}, {"txtHelpGot1", "a Full House"}}},
-      {"5S 5H KS KH KD", kFullHouseRaise, quads_out("K")},
+      {"5S 5H KS KH KD", kFullHouseCall, quads_out("K")},
+      {"KS KH QS QH QD", kFullHouseCall,
+       {{"txtOuts", "2"}, {"txtHelpOut1", "K"}, {"txtHelpGot1", "a Full House"}}},
+      {"AS AH KS KH KD", kFullHouseRaise,
+       {{"txtOuts", "2"}, {"txtHelpOut1", "A"}, {"txtHelpGot1", "a Full House"}}},
+      {"KS KH AS AH AD", kFullHouseRaise, quads_out("A")},
+      {"2S 2H AS AH AD", kFullHouseCall, quads_out("A")},
       {"KS KH 5S KD 5D", kFullHouseHighCard, quads_out("K")},
       {"5S 5H KS KH 5D", kFullHouseCall, quads_out("5")},
       {"KS 5H KD KC 5D", kFullHouseHighCard, quads_out("K")},

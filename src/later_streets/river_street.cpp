@@ -1,0 +1,231 @@
+#include "later_streets/river_street.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/cards.h"
+#include "board/windows.h"
+#include "flop/handover_texts.h"
+#include "forms/number.h"
+#include "later_streets/decision_list.h"
+#include "later_streets/later_texts.h"
+#include "later_streets/outs_memory.h"
+#include "later_streets/straight_finders.h"
+
+namespace tavrin::later_streets {
+namespace {
+
+using flop::kSecondStraightOut;
+using flop::kStraightOut;
+
+constexpr std::string_view kStraightFlushKept =
+    "You still have a Straight Flush!  Raise and Re-Raise or Check-Raise.  Get as much money from this ";
+constexpr std::string_view kFourOfAKindKept =
+    "You still have 4 of a Kind!  Raise and Re-Raise or Check-Raise.  Get as much money from this ";
+constexpr std::string_view kFullHouseKept =
+    "You still have a Full House!  Raise.  If someone Re-Raises, be mindful of what ";
+constexpr std::string_view kFlushKept =
+    "You still have a Flush!  Raise.  If you do not have the High Suit card, be mindful that ";
+constexpr std::string_view kFlushHit =
+    "You hit a Flush on 5th Street!  Raise.  If you do not have the High Suit card, be mindful that ";
+constexpr std::string_view kStraightKept =
+    "You still have a Straight!  Raise.  If you do not have the High Straight, be mindful that ";
+constexpr std::string_view kTripsKept = "You still have Trips!  Raise.  If someone Re-Raises, be mindful of what ";
+constexpr std::string_view kTwoPairKeptWithoutHelp =
+    "No help on the River but you still have Two Pair.  Bet or Call.  If someone Raises, be mindful of what ";
+constexpr std::array<std::string_view, 2> kNoHelp = {
+    "You did not hit any of your outs on 5th Street.  Use what you have learned about your opponents style of "
+    "play to ",
+    "determine whether or not to call with this hand.  If you still feel that you have the best hand, then you "
+    "should Raise."};
+
+// One run of the river's decision list. Until the answer is written, the
+// advice field still holds the turn's advice.
+struct RiverRun {
+  explicit RiverRun(forms::Form& hand) : hand(hand), memory(hand) {}
+
+  const std::string& Field(const std::string& name) const { return hand[name].text(); }
+  const std::string& River() const { return Field("txtRiver"); }
+  const std::string& TurnAdvice() const { return Field("txtAdvice"); }
+  void Answer(const std::string& advice) { hand["txtAdvice"].SetText(advice); }
+
+  // Answers with the hit text of the first rank out 1 to 4 with the label
+  // that the river card hits.
+  bool AnswerRankOutHit(std::string_view label, std::string_view piece, std::string_view tail) {
+    const int hit = HitRankOut(memory, label, River());
+    if (hit == 0) return false;
+    Answer(Joined({kHitOpening, memory.Label(hit), piece, tail}));
+    return true;
+  }
+
+  forms::Form& hand;
+  HandOutsMemory memory;
+};
+
+std::optional<RiverCards> ReadRiverCards(const forms::Form& hand) {
+  RiverCards cards;
+  for (std::size_t i = 0; i < cards.cards.size(); ++i) {
+    auto code = forms::ParseInt16(hand[board::SlotRank(board::kSlotOrder[i])].text());
+    if (!code) return std::nullopt;
+    cards.cards[i] = {static_cast<std::int16_t>(*code), hand[board::SlotSuit(board::kSlotOrder[i])].text()};
+  }
+  cards.flush_out = hand["txtOutCard"].text();
+  cards.pocket1_rank = hand["txtPocket1"].text();
+  cards.pocket2_rank = hand["txtPocket2"].text();
+  return cards;
+}
+
+bool StoreRiverRankCode(RiverRun& run) {
+  board::StoreRankCode(run.hand, "River");
+  return false;
+}
+
+bool StraightFlushKept(RiverRun& run) {
+  if (run.TurnAdvice() != kTurnStraightFlushHitText && run.TurnAdvice() != kTurnBabyStraightFlushHitText) {
+    return false;
+  }
+  run.Answer(Joined({kStraightFlushKept, kTailMaxMoney}));
+  return true;
+}
+
+bool StraightFlushFound(RiverRun& run) {
+  if (run.River().empty() || run.memory.FlushOut().empty()) return false;
+  const auto cards = ReadRiverCards(run.hand);
+  if (!cards) return false;
+  const std::string found = AdviseRiverStraightFlush(*cards);
+  if (found.empty()) return false;
+  run.Answer(found);
+  return true;
+}
+
+bool FourOfAKindKept(RiverRun& run) {
+  if (run.TurnAdvice() != kTurnFourOfAKindHitText) return false;
+  run.Answer(Joined({kFourOfAKindKept, kTailMaxMoney}));
+  return true;
+}
+
+bool FourOfAKindHit(RiverRun& run) {
+  return run.AnswerRankOutHit(flop::kLabelFourOfAKind, kRiverFourOfAKindPiece, kTailMaxMoney);
+}
+
+bool FullHouseKept(RiverRun& run) {
+  if (run.TurnAdvice() != kTurnFullHouseHitText) return false;
+  run.Answer(Joined({kFullHouseKept, kTailHighHand}));
+  return true;
+}
+
+bool FullHouseHit(RiverRun& run) {
+  return run.AnswerRankOutHit(flop::kLabelFullHouse, kRiverFullHousePiece, kTailHighHand);
+}
+
+bool FlushKept(RiverRun& run) {
+  if (run.TurnAdvice() != kTurnFlushHitText) return false;
+  run.Answer(Joined({kFlushKept, kTailAggressive}));
+  return true;
+}
+
+bool FlushHit(RiverRun& run) {
+  if (run.Field("txtRiverCard") != run.memory.FlushOut()) return false;
+  run.Answer(Joined({kFlushHit, kTailAggressive}));
+  return true;
+}
+
+bool StraightKept(RiverRun& run) {
+  if (run.TurnAdvice() != kTurnStraightHitText && run.TurnAdvice() != kTurnBabyStraightHitText) return false;
+  run.Answer(Joined({kStraightKept, kTailAggressive}));
+  return true;
+}
+
+bool StraightHit(RiverRun& run) {
+  for (int n : {kStraightOut, kSecondStraightOut}) {
+    if (!HitsStraightOut(run.memory, n, run.Field("txtRiverRank"), run.Field("txtRiverCard"),
+                         run.Field("txtPocket1Card"))) {
+      continue;
+    }
+    run.Answer(Joined({kHitOpening, run.memory.Label(n), kRiverStraightPiece, kTailAggressive}));
+    return true;
+  }
+  return false;
+}
+
+bool StraightFound(RiverRun& run) {
+  if (run.River().empty()) return false;
+  const auto cards = ReadRiverCards(run.hand);
+  if (!cards) return false;
+  const std::string found = AdviseRiverStraight(*cards);
+  if (found.empty()) return false;
+  run.Answer(found);
+  return true;
+}
+
+bool TripsKept(RiverRun& run) {
+  if (run.TurnAdvice() != kTurnThreeOfAKindHitText) return false;
+  run.Answer(Joined({kTripsKept, kTailHighHand}));
+  return true;
+}
+
+bool ThreeOfAKindHit(RiverRun& run) {
+  return run.AnswerRankOutHit(flop::kLabelThreeOfAKind, kRiverFullHousePiece, kTailHighHand);
+}
+
+// The turn's answers to the new draws of a flopped two pair, then its
+// two-pair hit.
+bool TwoPairKept(RiverRun& run) {
+  const std::string& turn = run.TurnAdvice();
+  if (turn != kTurnedBothDrawsText && turn != kTurnedStraightDrawText && turn != kTurnedFlushDrawText &&
+      turn != kTurnTwoPairHitText) {
+    return false;
+  }
+  run.Answer(kTurnTwoPairKeptText);
+  return true;
+}
+
+bool TwoPairKeptWithoutHelp(RiverRun& run) {
+  if (run.TurnAdvice() != kTurnTwoPairKeptText) return false;
+  run.Answer(Joined({kTwoPairKeptWithoutHelp, kTailHighHand}));
+  return true;
+}
+
+bool TwoPairHit(RiverRun& run) {
+  return run.AnswerRankOutHit(flop::kLabelTwoPair, kRiverTwoPairPiece, kTailHighHand);
+}
+
+bool PairHit(RiverRun& run) { return run.AnswerRankOutHit(flop::kLabelPair, kRiverPairPiece, kTailHighHand); }
+
+bool NoHelp(RiverRun& run) {
+  run.Answer(Joined({kNoHelp[0], kNoHelp[1]}));
+  return true;
+}
+
+constexpr DecisionStep<RiverRun> kRiverDecisionList[] = {
+    {"rank code", StoreRiverRankCode},
+    {"straight flush kept", StraightFlushKept},
+    {"straight-flush finder", StraightFlushFound},
+    {"four of a kind kept", FourOfAKindKept},
+    {"four-of-a-kind hit", FourOfAKindHit},
+    {"full house kept", FullHouseKept},
+    {"full-house hit", FullHouseHit},
+    {"flush kept", FlushKept},
+    {"flush hit", FlushHit},
+    {"straight kept", StraightKept},
+    {"straight hit", StraightHit},
+    {"straight finder", StraightFound},
+    {"trips kept", TripsKept},
+    {"three-of-a-kind hit", ThreeOfAKindHit},
+    {"two pair kept", TwoPairKept},
+    {"two pair kept without help", TwoPairKeptWithoutHelp},
+    {"two-pair hit", TwoPairHit},
+    {"pair hit", PairHit},
+    {"no help", NoHelp},
+};
+
+}  // namespace
+
+const char* AnswerRiver(forms::Form& hand) {
+  RiverRun run(hand);
+  return RunDecisionList<RiverRun>(kRiverDecisionList, run);
+}
+
+}  // namespace tavrin::later_streets
