@@ -35,11 +35,10 @@ void TakeBackSlot(forms::Application& app, std::string_view slot) {
 
 }  // namespace
 
-void StoreRankCode(forms::Form& hand, std::string_view slot) {
+void StoreRankCode(forms::Application& app, const std::string& slot) {
+  forms::Form& hand = app.Get(kHandWindow);
   if (auto code = RankCodeOf(hand[SlotText(slot)].text())) hand[SlotRank(slot)].SetText(std::to_string(*code));
 }
-
-void StoreRankCode(forms::Application& app, const std::string& slot) { StoreRankCode(app.Get(kHandWindow), slot); }
 
 void PlaceCard(forms::Application& app, const std::string& rank_text, const std::string& suit) {
   forms::Form& hand = app.Get(kHandWindow);

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "forms/application.h"
 
@@ -23,7 +22,6 @@ std::unique_ptr<forms::Form> CreateCardList(forms::Application& app);
 // Writes the slot's rank code for one of the thirteen rank texts; any other
 // text writes nothing.
 void StoreRankCode(forms::Application& app, const std::string& slot);
-void StoreRankCode(forms::Form& hand, std::string_view slot);
 
 // Puts the card into the first free slot, then disables its button.
 void PlaceCard(forms::Application& app, const std::string& rank_text, const std::string& suit);

@@ -10,24 +10,23 @@
 #include "forms/number.h"
 
 namespace tavrin::flop {
+namespace {
 
-std::optional<FlopCard> ReadSlotCard(const forms::Form& hand, std::string_view slot) {
+std::optional<FlopCard> ReadCard(const forms::Form& hand, std::string_view slot) {
   auto code = forms::ParseInt16(hand[board::SlotRank(slot)].text());
   if (!code) return std::nullopt;
   return FlopCard{hand[board::SlotText(slot)].text(), static_cast<std::int16_t>(*code),
                   hand[board::SlotSuit(slot)].text()};
 }
 
-namespace {
-
 // The five cards as the hand window holds them, in the first rotation; nothing
 // when a rank code field does not hold a number.
 std::optional<FlopCards> ReadFlopCards(const forms::Form& hand) {
-  auto pocket1 = ReadSlotCard(hand, "Pocket1");
-  auto pocket2 = ReadSlotCard(hand, "Pocket2");
-  auto flop1 = ReadSlotCard(hand, "Flop1");
-  auto flop2 = ReadSlotCard(hand, "Flop2");
-  auto flop3 = ReadSlotCard(hand, "Flop3");
+  auto pocket1 = ReadCard(hand, "Pocket1");
+  auto pocket2 = ReadCard(hand, "Pocket2");
+  auto flop1 = ReadCard(hand, "Flop1");
+  auto flop2 = ReadCard(hand, "Flop2");
+  auto flop3 = ReadCard(hand, "Flop3");
   if (!pocket1 || !pocket2 || !flop1 || !flop2 || !flop3) return std::nullopt;
   return FlopCards{*pocket1, *pocket2, *flop1, *flop2, *flop3};
 }

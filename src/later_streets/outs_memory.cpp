@@ -7,13 +7,6 @@
 
 namespace tavrin::later_streets {
 
-const std::string& HandOutsMemory::Out(int n) const { return hand_[flop::OutField(n)].text(); }
-const std::string& HandOutsMemory::Label(int n) const { return hand_[flop::LabelField(n)].text(); }
-const std::string& HandOutsMemory::FlushOut() const { return hand_[flop::kFlushOutField].text(); }
-void HandOutsMemory::SetOut(int n, const std::string& out) { hand_[flop::OutField(n)].SetText(out); }
-void HandOutsMemory::SetLabel(int n, const std::string& label) { hand_[flop::LabelField(n)].SetText(label); }
-void HandOutsMemory::SetFlushOut(const std::string& suit) { hand_[flop::kFlushOutField].SetText(suit); }
-
 void OutsMemoryRecord::SetOut(int n, const std::string& out) {
   outs_.at(n) = out;
   writes_.emplace_back(flop::OutField(n), out);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "forms/form.h"
+#include "later_streets/hand_fields.h"
 
 namespace tavrin::later_streets {
 
@@ -30,16 +30,16 @@ class OutsMemory {
 
 class HandOutsMemory : public OutsMemory {
  public:
-  explicit HandOutsMemory(forms::Form& hand) : hand_(hand) {}
-  const std::string& Out(int n) const override;
-  const std::string& Label(int n) const override;
-  const std::string& FlushOut() const override;
-  void SetOut(int n, const std::string& out) override;
-  void SetLabel(int n, const std::string& label) override;
-  void SetFlushOut(const std::string& suit) override;
+  explicit HandOutsMemory(const HandFields& fields) : fields_(fields) {}
+  const std::string& Out(int n) const override { return fields_.outs.at(n)->text(); }
+  const std::string& Label(int n) const override { return fields_.labels.at(n)->text(); }
+  const std::string& FlushOut() const override { return fields_.flush_out.text(); }
+  void SetOut(int n, const std::string& out) override { fields_.outs.at(n)->SetText(out); }
+  void SetLabel(int n, const std::string& label) override { fields_.labels.at(n)->SetText(label); }
+  void SetFlushOut(const std::string& suit) override { fields_.flush_out.SetText(suit); }
 
  private:
-  forms::Form& hand_;
+  const HandFields& fields_;
 };
 
 // Entries start empty, or as given; every write is kept in order.

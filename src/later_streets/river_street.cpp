@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "board/cards.h"
-#include "board/windows.h"
 #include "flop/handover_texts.h"
 #include "forms/number.h"
 #include "later_streets/decision_list.h"
@@ -44,12 +42,12 @@ constexpr std::array<std::string_view, 2> kNoHelp = {
 // One run of the river's decision list. Until the answer is written, the
 // advice field still holds the turn's advice.
 struct RiverRun {
-  explicit RiverRun(forms::Form& hand) : hand(hand), memory(hand) {}
+  explicit RiverRun(const HandFields& fields) : fields(fields), memory(fields) {}
 
-  const std::string& Field(const std::string& name) const { return hand[name].text(); }
-  const std::string& River() const { return Field("txtRiver"); }
-  const std::string& TurnAdvice() const { return Field("txtAdvice"); }
-  void Answer(const std::string& advice) { hand["txtAdvice"].SetText(advice); }
+  const HandFields::Slot& RiverSlot() const { return fields.slots[kRiverSlot]; }
+  const std::string& River() const { return RiverSlot().rank_text->text(); }
+  const std::string& TurnAdvice() const { return fields.advice.text(); }
+  void Answer(const std::string& advice) { fields.advice.SetText(advice); }
 
   // Answers with the hit text of the first rank out 1 to 4 with the label
   // that the river card hits.
@@ -60,25 +58,26 @@ struct RiverRun {
     return true;
   }
 
-  forms::Form& hand;
+  const HandFields& fields;
   HandOutsMemory memory;
 };
 
-std::optional<RiverCards> ReadRiverCards(const forms::Form& hand) {
+std::optional<RiverCards> ReadRiverCards(const HandFields& fields) {
   RiverCards cards;
   for (std::size_t i = 0; i < cards.cards.size(); ++i) {
-    auto code = forms::ParseInt16(hand[board::SlotRank(board::kSlotOrder[i])].text());
+    const HandFields::Slot& slot = fields.slots[i];
+    auto code = forms::ParseInt16(slot.rank_code->text());
     if (!code) return std::nullopt;
-    cards.cards[i] = {static_cast<std::int16_t>(*code), hand[board::SlotSuit(board::kSlotOrder[i])].text()};
+    cards.cards[i] = {static_cast<std::int16_t>(*code), slot.suit->text()};
   }
-  cards.flush_out = hand["txtOutCard"].text();
-  cards.pocket1_rank = hand["txtPocket1"].text();
-  cards.pocket2_rank = hand["txtPocket2"].text();
+  cards.flush_out = fields.flush_out.text();
+  cards.pocket1_rank = fields.slots[0].rank_text->text();
+  cards.pocket2_rank = fields.slots[1].rank_text->text();
   return cards;
 }
 
 bool StoreRiverRankCode(RiverRun& run) {
-  board::StoreRankCode(run.hand, "River");
+  StoreSlotRankCode(run.RiverSlot());
   return false;
 }
 
@@ -92,7 +91,7 @@ bool StraightFlushKept(RiverRun& run) {
 
 bool StraightFlushFound(RiverRun& run) {
   if (run.River().empty() || run.memory.FlushOut().empty()) return false;
-  const auto cards = ReadRiverCards(run.hand);
+  const auto cards = ReadRiverCards(run.fields);
   if (!cards) return false;
   const std::string found = AdviseRiverStraightFlush(*cards);
   if (found.empty()) return false;
@@ -127,7 +126,7 @@ bool FlushKept(RiverRun& run) {
 }
 
 bool FlushHit(RiverRun& run) {
-  if (run.Field("txtRiverCard") != run.memory.FlushOut()) return false;
+  if (run.RiverSlot().suit->text() != run.memory.FlushOut()) return false;
   run.Answer(Joined({kFlushHit, kTailAggressive}));
   return true;
 }
@@ -140,8 +139,8 @@ bool StraightKept(RiverRun& run) {
 
 bool StraightHit(RiverRun& run) {
   for (int n : {kStraightOut, kSecondStraightOut}) {
-    if (!HitsStraightOut(run.memory, n, run.Field("txtRiverRank"), run.Field("txtRiverCard"),
-                         run.Field("txtPocket1Card"))) {
+    if (!HitsStraightOut(run.memory, n, run.RiverSlot().rank_code->text(), run.RiverSlot().suit->text(),
+                         run.fields.slots[0].suit->text())) {
       continue;
     }
     run.Answer(Joined({kHitOpening, run.memory.Label(n), kRiverStraightPiece, kTailAggressive}));
@@ -152,7 +151,7 @@ bool StraightHit(RiverRun& run) {
 
 bool StraightFound(RiverRun& run) {
   if (run.River().empty()) return false;
-  const auto cards = ReadRiverCards(run.hand);
+  const auto cards = ReadRiverCards(run.fields);
   if (!cards) return false;
   const std::string found = AdviseRiverStraight(*cards);
   if (found.empty()) return false;
@@ -223,9 +222,11 @@ constexpr DecisionStep<RiverRun> kRiverDecisionList[] = {
 
 }  // namespace
 
-const char* AnswerRiver(forms::Form& hand) {
-  RiverRun run(hand);
+const char* RiverStreet::Answer() {
+  RiverRun run(fields_);
   return RunDecisionList<RiverRun>(kRiverDecisionList, run);
 }
+
+const char* AnswerRiver(forms::Form& hand) { return RiverStreet(hand).Answer(); }
 
 }  // namespace tavrin::later_streets

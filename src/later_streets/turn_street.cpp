@@ -7,9 +7,8 @@
 #include <string_view>
 
 #include "board/cards.h"
-#include "board/windows.h"
-#include "flop/flop_street.h"
 #include "flop/handover_texts.h"
+#include "forms/number.h"
 #include "later_streets/decision_list.h"
 #include "later_streets/later_texts.h"
 #include "later_streets/outs_memory.h"
@@ -49,16 +48,16 @@ constexpr std::array<void (*)(const TurnRankTexts&, OutsMemory&), 4> kRecordQuad
 
 // One run of the turn's decision list over the hand window's fields.
 struct TurnRun {
-  explicit TurnRun(forms::Form& hand) : hand(hand), memory(hand) {}
+  explicit TurnRun(const HandFields& fields) : fields(fields), memory(fields) {}
 
-  const std::string& Field(const std::string& name) const { return hand[name].text(); }
-  const std::string& Turn() const { return Field("txtTurn"); }
-  const std::string& TurnSuit() const { return Field("txtTurnCard"); }
-  const std::string& TurnCode() const { return Field("txtTurnRank"); }
-  const std::string& Advice() const { return Field("txtAdvice"); }
-  void Answer(const std::string& advice) { hand["txtAdvice"].SetText(advice); }
+  const HandFields::Slot& TurnSlot() const { return fields.slots[kTurnSlot]; }
+  const std::string& Turn() const { return TurnSlot().rank_text->text(); }
+  const std::string& TurnSuit() const { return TurnSlot().suit->text(); }
+  const std::string& TurnCode() const { return TurnSlot().rank_code->text(); }
+  const std::string& Advice() const { return fields.advice.text(); }
+  void Answer(const std::string& advice) { fields.advice.SetText(advice); }
 
-  forms::Form& hand;
+  const HandFields& fields;
   HandOutsMemory memory;
   // The flop's advice and straight outs, as they stood before the straight
   // check's attempt.
@@ -66,25 +65,26 @@ struct TurnRun {
   std::array<std::string, 4> kept_straight_outs;  // out 10, out 11, label 10, label 11
 };
 
-std::optional<TurnCards> ReadTurnCards(const forms::Form& hand) {
+std::optional<TurnCards> ReadTurnCards(const HandFields& fields) {
   TurnCards cards;
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    auto card = flop::ReadSlotCard(hand, board::kSlotOrder[i]);
-    if (!card) return std::nullopt;
-    cards[i] = *card;
+    const HandFields::Slot& slot = fields.slots[i];
+    auto code = forms::ParseInt16(slot.rank_code->text());
+    if (!code) return std::nullopt;
+    cards[i] = {slot.rank_text->text(), static_cast<std::int16_t>(*code), slot.suit->text()};
   }
   return cards;
 }
 
-TurnRankTexts ReadTurnRankTexts(const forms::Form& hand) {
+TurnRankTexts ReadTurnRankTexts(const HandFields& fields) {
   TurnRankTexts ranks;
-  for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i] = hand[board::SlotText(board::kSlotOrder[i])].text();
+  for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i] = fields.slots[i].rank_text->text();
   return ranks;
 }
 
-std::array<std::string, 6> ReadTurnSuits(const forms::Form& hand) {
+std::array<std::string, 6> ReadTurnSuits(const HandFields& fields) {
   std::array<std::string, 6> suits;
-  for (std::size_t i = 0; i < suits.size(); ++i) suits[i] = hand[board::SlotSuit(board::kSlotOrder[i])].text();
+  for (std::size_t i = 0; i < suits.size(); ++i) suits[i] = fields.slots[i].suit->text();
   return suits;
 }
 
@@ -119,7 +119,7 @@ bool IsTwoPairWithBackdoorDraws(const std::string& flop_advice) {
 }
 
 bool StoreTurnRankCode(TurnRun& run) {
-  board::StoreRankCode(run.hand, "Turn");
+  StoreSlotRankCode(run.TurnSlot());
   return false;
 }
 
@@ -130,7 +130,7 @@ bool StoreTurnRankCode(TurnRun& run) {
 // spent, and a flush out the turn did not take is dropped.
 bool TwoPairDraws(TurnRun& run) {
   if (run.Turn().empty() || !IsTwoPairWithBackdoorDraws(run.Advice())) return false;
-  const auto cards = ReadTurnCards(run.hand);
+  const auto cards = ReadTurnCards(run.fields);
   if (!cards) return false;
   OutsMemory& memory = run.memory;
   const bool flush_draw = !memory.FlushOut().empty() && memory.FlushOut() == run.TurnSuit();
@@ -174,7 +174,7 @@ bool StraightFlushHit(TurnRun& run) {
     if (hit == 0 && memory.Out(n) == run.TurnCode()) hit = n;
   }
   if (hit == 0) return false;
-  const auto cards = ReadTurnCards(run.hand);
+  const auto cards = ReadTurnCards(run.fields);
   if (!cards || !HoldsStraightFlushWithTurn(*cards, memory.FlushOut())) return false;
   run.Answer(Joined({kHitOpening, memory.Label(hit), kTurnStraightFlushPiece, kTailMaxMoney}));
   memory.SetOut(hit, kSpentOut);
@@ -193,7 +193,7 @@ bool FullHouseHit(TurnRun& run) {
   const int hit = HitRankOut(run.memory, flop::kLabelFullHouse, run.Turn());
   if (hit == 0) return false;
   run.Answer(Joined({kHitOpening, run.memory.Label(hit), kTurnFullHousePiece, kTailHighHand}));
-  kRecordQuadsOut[hit - 1](ReadTurnRankTexts(run.hand), run.memory);
+  kRecordQuadsOut[hit - 1](ReadTurnRankTexts(run.fields), run.memory);
   return true;
 }
 
@@ -214,7 +214,7 @@ bool FlushHit(TurnRun& run) {
 // The hit out stays: the river may still meet it.
 bool StraightHit(TurnRun& run) {
   for (int n : {kStraightOut, kSecondStraightOut}) {
-    if (!HitsStraightOut(run.memory, n, run.TurnCode(), run.TurnSuit(), run.Field("txtPocket1Card"))) continue;
+    if (!HitsStraightOut(run.memory, n, run.TurnCode(), run.TurnSuit(), run.fields.slots[0].suit->text())) continue;
     run.Answer(Joined({kHitOpening, run.memory.Label(n), kTurnStraightPiece, kTailAggressive}));
     return true;
   }
@@ -234,7 +234,7 @@ bool Keep(TurnRun& run) {
 // are put back as they were; a draw is not recorded here.
 bool StraightMadeWithTurn(TurnRun& run) {
   if (run.Turn().empty()) return false;
-  const auto cards = ReadTurnCards(run.hand);
+  const auto cards = ReadTurnCards(run.fields);
   if (!cards) return false;
   run.Answer(AdviseTurnOpenEndedDraw(*cards, run.memory));
   if (run.Advice() != kTurnDrawText) return false;
@@ -271,7 +271,7 @@ bool TwoPairHit(TurnRun& run) {
   const int hit = HitRankOut(run.memory, flop::kLabelTwoPair, run.Turn());
   if (hit == 0) return false;
   run.Answer(Joined({kHitOpening, run.memory.Label(hit), kTurnTwoPairPiece, kTailHighHand}));
-  const TurnRankTexts ranks = ReadTurnRankTexts(run.hand);
+  const TurnRankTexts ranks = ReadTurnRankTexts(run.fields);
   for (int n = 1; n <= 4; ++n) {
     if (std::count(ranks.begin(), ranks.end(), run.memory.Out(n)) >= 2) {
       run.memory.SetLabel(n, std::string(flop::kLabelFullHouse));
@@ -300,7 +300,7 @@ bool PairHit(TurnRun& run) {
 // the whole board. A suit that five of the six cards hold is a made flush,
 // not a draw.
 bool FlushDrawMadeByTurn(TurnRun& run) {
-  const auto suits = ReadTurnSuits(run.hand);
+  const auto suits = ReadTurnSuits(run.fields);
   const std::string& turn = suits[5];
   constexpr std::array<std::array<std::size_t, 2>, 3> kFlopPairs = {{{2, 3}, {2, 4}, {3, 4}}};
   std::optional<std::string> draw;
@@ -330,14 +330,14 @@ bool FlushDrawMadeByTurn(TurnRun& run) {
 
 bool OpenEndedDrawMadeByTurn(TurnRun& run) {
   if (run.Turn().empty()) return false;
-  const auto cards = ReadTurnCards(run.hand);
+  const auto cards = ReadTurnCards(run.fields);
   if (!cards) return false;
   run.Answer(AdviseTurnOpenEndedDraw(*cards, run.memory));
   return run.Advice() == kTurnDrawText;
 }
 
 bool ClosingAnswer(TurnRun& run) {
-  if (run.Field("txtPocket1") == run.Field("txtPocket2")) {
+  if (run.fields.slots[0].rank_text->text() == run.fields.slots[1].rank_text->text()) {
     run.Answer(Joined({kPocketPairKept, kTailHighHand}));
   } else {
     run.Answer(Joined({kNoHelp[0], kNoHelp[1], kNoHelp[2]}));
@@ -368,9 +368,11 @@ constexpr DecisionStep<TurnRun> kTurnDecisionList[] = {
 
 }  // namespace
 
-const char* AnswerTurn(forms::Form& hand) {
-  TurnRun run(hand);
+const char* TurnStreet::Answer() {
+  TurnRun run(fields_);
   return RunDecisionList<TurnRun>(kTurnDecisionList, run);
 }
+
+const char* AnswerTurn(forms::Form& hand) { return TurnStreet(hand).Answer(); }
 
 }  // namespace tavrin::later_streets
