@@ -1,5 +1,6 @@
-# make run: set up, build and start the program. make test: set up, build, run every test.
-.PHONY: setup build run test clean
+# make run: set up, build and start the program. make test: set up, build, run every test
+# but the long sweeps, which make test-long runs (minutes of processor time, spread over every core).
+.PHONY: setup build run test test-long clean
 
 setup:
 	@scripts/setup.sh
@@ -13,6 +14,9 @@ run: build
 
 test: build
 	ctest --preset default
+
+test-long: build
+	ctest --preset long
 
 clean:
 	rm -rf build build-core
