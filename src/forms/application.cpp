@@ -61,10 +61,11 @@ void Application::Unload(const std::string& name) {
     if (found == open_.end() || found->second.get() != form) return;  // unloaded inside its own event
     std::unique_ptr<Form> discarded = std::move(found->second);
     open_.erase(found);
+    // The end is known before anyone hears of the last window going.
+    if (open_.empty()) ended_ = true;
     discarded->SetShown(false);
     if (listener_ != nullptr) listener_->FormUnloaded(*discarded);
     discarded_.push_back(std::move(discarded));
-    if (open_.empty()) ended_ = true;
   });
 }
 

@@ -20,7 +20,8 @@ class Application {
  public:
   using FormFactory = std::function<std::unique_ptr<Form>(Application&)>;
 
-  // The front end hears of windows coming and going through this.
+  // The front end hears of windows coming and going through this. When the
+  // last window goes, Ended() is already true as FormUnloaded runs.
   class Listener {
    public:
     virtual ~Listener() = default;

@@ -26,7 +26,9 @@ void QtFrontEnd::FormUnloaded(forms::Form& form) {
     found->second->deleteLater();
     views_.erase(found);
   }
-  if (app_.Ended()) QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  // The event loop stops once the action that closed the last window has
+  // returned to it.
+  if (app_.Ended()) QCoreApplication::exit(0);
 }
 
 FormView* QtFrontEnd::View(const std::string& form) const {

@@ -69,11 +69,22 @@ TEST_F(WindowLayerTest, UnloadingAWindowThatDoesNotExistCreatesNothing) {
 }
 
 TEST_F(WindowLayerTest, TheProgramEndsWhenTheLastWindowIsUnloaded) {
+  // What a front end sees of the end while it hears of each window going.
+  struct EndWatcher : Application::Listener {
+    explicit EndWatcher(const Application& app) : app(app) {}
+    void FormCreated(Form&) override {}
+    void FormUnloaded(Form& form) override { heard.push_back(form.name() + (app.Ended() ? " ended" : " goes on")); }
+    const Application& app;
+    std::vector<std::string> heard;
+  } watcher(app);
+  app.SetListener(&watcher);
+
   app.Show("main");
   app.Unload("side");
   EXPECT_FALSE(app.Ended());
   app.Unload("main");
   EXPECT_TRUE(app.Ended());
+  EXPECT_EQ(watcher.heard, (std::vector<std::string>{"side goes on", "main ended"}));
 }
 
 TEST_F(WindowLayerTest, AHandlerMayUnloadItsOwnWindow) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+namespace tavrin::qt {
+
+// Opens the drop-down list with a click on its arrow and clicks the item, as
+// a player chooses with the mouse.
+inline void ChooseFromOpenList(QComboBox& list, const QString& item) {
+  QStyleOptionComboBox option;
+  option.initFrom(&list);
+  option.editable = list.isEditable();
+  option.subControls = QStyle::SC_All;
+  const QRect arrow = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &list);
+  QTest::mouseClick(&list, Qt::LeftButton, {}, arrow.center());
+  QAbstractItemView* shown = list.view();
+  ASSERT_TRUE(shown->isVisible()) << "the list opens";
+  const int row = list.findText(item);
+  ASSERT_GE(row, 0) << item.toStdString();
+  const QPoint at = shown->visualRect(list.model()->index(row, list.modelColumn())).center();
+  QTest::mouseMove(shown->viewport(), at);
+  QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_FALSE(shown->isVisible()) << "choosing closes the list";
+}
+
+}  // namespace tavrin::qt
