@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "qt/choice_list.h"
+
 namespace tavrin::qt {
 namespace {
 
@@ -161,14 +163,13 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
       break;
     }
     case ControlKind::ComboBox: {
-      auto* list = new QComboBox(parent);
+      auto* list = new ChoiceList(parent, [this, &control](const QString& item) {
+        if (form_ != nullptr) app_.Choose(control, item.toStdString());
+      });
       list->setEditable(design.editable);
-      // Typing runs nothing and never adds an item of its own.
+      // Typing never adds an item of its own.
       list->setInsertPolicy(QComboBox::NoInsert);
       for (const std::string& item : design.items) list->addItem(QString::fromStdString(item));
-      connect(list, &QComboBox::activated, this, [this, &control, list](int index) {
-        if (form_ != nullptr) app_.Choose(control, list->itemText(index).toStdString());
-      });
       widget = list;
       break;
     }

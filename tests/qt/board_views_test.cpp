@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "player.h"
 #include "qt_program.h"
 
 namespace tavrin::qt {
@@ -64,8 +65,7 @@ TEST_F(BoardViewsTest, ChoosingAPlayerCountInTheListReachesTheHandWindow) {
   auto* list = program.Find<QComboBox>("frmCards", "cmbNoPlayers");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->currentText(), QString::fromLatin1("10"));
-  list->setCurrentIndex(list->findText(QString::fromLatin1("4")));
-  emit list->activated(list->currentIndex());
+  ChooseFromOpenList(*list, QString::fromLatin1("4"));
   EXPECT_EQ(program.app.Field("frmHand", "cmbPreFlopOp").text(), "4");
 }
 
