@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "qt/choice_list.h"
@@ -148,7 +147,6 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
     case ControlKind::Label: {
       auto* label = new QLabel(parent);
       label->setAlignment(ToQAlignment(design.align) | Qt::AlignTop);
-      label->setWordWrap(true);
       label->setTextFormat(Qt::PlainText);
       widget = label;
       break;
@@ -182,12 +180,14 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
       break;
     }
     case ControlKind::Toolbar: {
-      auto* toolbar = new QToolBar(parent);
-      toolbar->setMovable(false);
-      auto* button = new QToolButton(toolbar);
+      // A strip along the window's edge with one flat drop-down button that
+      // is as tall as the strip.
+      auto* strip = new QWidget(parent);
+      auto* button = new QToolButton(strip);
       button->setText(QString::fromStdString(design.text));
       button->setToolButtonStyle(Qt::ToolButtonTextOnly);
       button->setPopupMode(QToolButton::InstantPopup);
+      button->setAutoRaise(true);
       button->setToolTip(QString::fromStdString(design.tooltip));
       auto* menu = new QMenu(button);
       for (std::size_t i = 0; i < design.items.size(); ++i) {
@@ -197,8 +197,8 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
         });
       }
       button->setMenu(menu);
-      toolbar->addWidget(button);
-      widget = toolbar;
+      button->setGeometry(0, 0, button->sizeHint().width(), Pixels(design.place.height));
+      widget = strip;
       break;
     }
     case ControlKind::Frame: {
@@ -213,6 +213,11 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
   widget->setObjectName(QString::fromStdString(design.name));
   widget->setGeometry(PixelRect(design.place));
   if (design.font) widget->setFont(ToQFont(*design.font, QApplication::font()));
+  if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && design.kind == ControlKind::Label) {
+    // A label wraps where its design leaves room for a second line; any
+    // other keeps its text on one line.
+    label->setWordWrap(label->height() >= 2 * label->fontMetrics().height());
+  }
   if (!design.tooltip.empty() && design.kind != ControlKind::Toolbar) {
     widget->setToolTip(QString::fromStdString(design.tooltip));
   }
