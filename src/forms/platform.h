@@ -20,7 +20,8 @@ class Platform {
   // A modal box with an OK button only; returns when the player has pressed OK.
   virtual void ShowMessage(const std::string& prompt, const std::string& title) = 0;
   virtual ScreenMetrics Screen() = 0;
-  // Opens a web page in the default browser; failures are not reported.
+  // Opens a web page in the default browser. A page that the desktop cannot
+  // open is not an error of the program; the player is shown its address.
   virtual void OpenWebPage(const std::string& address) = 0;
   // Whether an ordinary file exists at exactly this path.
   virtual bool FileExists(const std::string& path) = 0;

@@ -9,13 +9,24 @@
 
 namespace tavrin::qt {
 namespace {
+
 constexpr double kTwipsPerPixel = 15;
+
+constexpr const char* kPageNotOpenedTitle = "Tavrin";
+
+std::string PageNotOpenedMessage(const std::string& address) {
+  return "Tavrin could not open this page in a web browser:\n\n" + address +
+         "\n\nYou can copy the address and open it yourself.";
 }
+
+}  // namespace
 
 void QtPlatform::ShowMessage(const std::string& prompt, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
                   QMessageBox::Ok, owner_ ? owner_() : nullptr);
   box.setWindowModality(Qt::ApplicationModal);
+  // The player can select and copy what a message says, such as an address.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box.exec();
 }
 
@@ -31,7 +42,7 @@ void QtPlatform::OpenWebPage(const std::string& address) {
   const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
   // Only fixed web addresses are ever opened; anything else is refused.
   if (!url.isValid() || url.scheme() != "https") return;
-  QDesktopServices::openUrl(url);
+  if (!QDesktopServices::openUrl(url)) ShowMessage(PageNotOpenedMessage(address), kPageNotOpenedTitle);
 }
 
 bool QtPlatform::FileExists(const std::string& path) {

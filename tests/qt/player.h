@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTimer>
 
 namespace tavrin::qt {
 
@@ -27,5 +31,22 @@ inline void ChooseFromOpenList(QComboBox& list, const QString& item) {
   QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, at);
   EXPECT_FALSE(shown->isVisible()) << "choosing closes the list";
 }
+
+// Acts on a window that opens in an event loop of its own, such as a modal
+// message box or a drop-down menu, as soon as it is open: `act` is tried
+// every few milliseconds while Qt runs events, until it returns true.
+class WhenOpen {
+ public:
+  explicit WhenOpen(std::function<bool()> act) : act_(std::move(act)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      if (act_()) poll_.stop();
+    });
+    poll_.start(5);
+  }
+
+ private:
+  std::function<bool()> act_;
+  QTimer poll_;
+};
 
 }  // namespace tavrin::qt
