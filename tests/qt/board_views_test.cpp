@@ -70,10 +70,17 @@ TEST_F(BoardViewsTest, ChoosingAPlayerCountInTheListReachesTheHandWindow) {
 }
 
 TEST_F(BoardViewsTest, ClosingTheCardListRemovesItsViewAndKeepsTheHand) {
-  program.views.View("frmCards")->close();
+  QTest::mouseClick(program.Find<QLineEdit>("frmCards", "txtQClub"), Qt::LeftButton);
+  program.views.View("frmCards")->close();  // where a desktop gives it a close box anyway
   EXPECT_EQ(program.views.View("frmCards"), nullptr);
   EXPECT_FALSE(program.app.IsLoaded("frmCards"));
-  EXPECT_NE(program.views.View("frmHand"), nullptr);
+  ASSERT_NE(program.views.View("frmHand"), nullptr);
+  EXPECT_EQ(program.Find<QLineEdit>("frmHand", "txtPocket1")->text(), QString::fromLatin1("Q"));
+
+  QTest::mouseClick(program.Find<QLabel>("frmHand", "cmdClear"), Qt::LeftButton);
+  ASSERT_NE(program.views.View("frmCards"), nullptr) << "Clear brings the card list back";
+  EXPECT_TRUE(program.views.View("frmCards")->isVisible());
+  EXPECT_TRUE(program.Find<QLineEdit>("frmCards", "txtQClub")->isEnabled());
 }
 
 TEST_F(BoardViewsTest, ClosingTheHandWindowEndsTheProgramAndRemovesEveryView) {
