@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -25,6 +30,7 @@ struct Message {
   QString text;
   bool text_selectable = false;
   int buttons = 0;
+  bool blocks_every_window = false;
 };
 
 // Answers every message box that opens with OK and keeps what it showed.
@@ -35,7 +41,8 @@ class MessageReader {
           if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
             seen.push_back({box->windowTitle(), box->text(),
                             (box->textInteractionFlags() & Qt::TextSelectableByMouse) != 0,
-                            static_cast<int>(box->buttons().size())});
+                            static_cast<int>(box->buttons().size()),
+                            box->windowModality() == Qt::ApplicationModal});
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
               QTest::mouseClick(ok, Qt::LeftButton);
             } else {
@@ -64,6 +71,7 @@ TEST_F(DesktopServices, TheMessageBoxShowsItsTitleAndPromptWithOneOkButton) {
   EXPECT_EQ(reader.seen[0].title, QString::fromLatin1("Tavrin Poker Site Information"));
   EXPECT_EQ(reader.seen[0].text, QString::fromLatin1("You must first install the client."));
   EXPECT_EQ(reader.seen[0].buttons, 1);
+  EXPECT_TRUE(reader.seen[0].blocks_every_window);
 }
 
 TEST_F(DesktopServices, APageTheDesktopCannotOpenIsShownWithItsAddress) {
@@ -95,6 +103,18 @@ TEST_F(DesktopServices, APageTheDesktopOpensShowsNoMessage) {
   QDesktopServices::unsetUrlHandler("https");
   EXPECT_EQ(browser.opened, std::vector<QUrl>{QUrl("https://www.example.org/forum")});
   EXPECT_TRUE(reader.seen.empty());
+}
+
+TEST_F(DesktopServices, OnlyAnOrdinaryFileExists) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile client(folder.filePath("client.exe"));
+  ASSERT_TRUE(client.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Folder.exe"));
+  for (const auto& [name, exists] :
+       {std::pair{"client.exe", true}, std::pair{"Folder.exe", false}, std::pair{"missing.exe", false}}) {
+    EXPECT_EQ(platform.FileExists(folder.filePath(QString::fromLatin1(name)).toStdString()), exists) << name;
+  }
 }
 
 TEST(HelpMenu, EachItemOfTheRealDropDownOpensItsWindow) {
