@@ -13,15 +13,20 @@
 
 namespace tavrin::qt {
 
-// Opens the drop-down list with a click on its arrow and clicks the item, as
-// a player chooses with the mouse.
-inline void ChooseFromOpenList(QComboBox& list, const QString& item) {
+// Where the style puts a part of a drop-down list, such as its arrow or its
+// edit field.
+inline QRect ListPart(const QComboBox& list, QStyle::SubControl part) {
   QStyleOptionComboBox option;
   option.initFrom(&list);
   option.editable = list.isEditable();
   option.subControls = QStyle::SC_All;
-  const QRect arrow = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &list);
-  QTest::mouseClick(&list, Qt::LeftButton, {}, arrow.center());
+  return list.style()->subControlRect(QStyle::CC_ComboBox, &option, part, &list);
+}
+
+// Opens the drop-down list with a click on its arrow and clicks the item, as
+// a player chooses with the mouse.
+inline void ChooseFromOpenList(QComboBox& list, const QString& item) {
+  QTest::mouseClick(&list, Qt::LeftButton, {}, ListPart(list, QStyle::SC_ComboBoxArrow).center());
   QAbstractItemView* shown = list.view();
   ASSERT_TRUE(shown->isVisible()) << "the list opens";
   const int row = list.findText(item);

@@ -16,12 +16,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
 #include "preflop/advice_texts.h"
 #include "preflop/pocket_nicknames.h"
+#include "player.h"
 #include "qt_program.h"
 
 namespace tavrin::qt {
@@ -88,12 +88,7 @@ Drawn LineEdit(const std::string& where, const QLineEdit& edit, const QString& t
 }
 
 std::vector<Drawn> ListItems(const std::string& where, const QComboBox& list) {
-  QStyleOptionComboBox option;
-  option.initFrom(&list);
-  option.editable = list.isEditable();
-  const QRectF room = QRectF(list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                                          &list))
-                          .adjusted(2, 0, -2, 0);
+  const QRectF room = QRectF(ListPart(list, QStyle::SC_ComboBoxEditField)).adjusted(2, 0, -2, 0);
   std::vector<Drawn> items;
   for (int item = 0; item < list.count(); ++item) {
     items.push_back({where, list.itemText(item), list.font(), CentredLine(list.font(), list.itemText(item), room), room});
