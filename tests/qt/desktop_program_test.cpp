@@ -72,6 +72,10 @@ TEST(DesktopProgram, AWholeHandThroughTheWidgetsThenClosingTheHandWindowEndsTheE
               "Raise and Re-Raise!");
     EXPECT_EQ(Control<QLineEdit>("frmHand", "txtOuts")->text(), QString::fromLatin1("7"));
     ClickCards({"txt2Club", "txt9Diamond"});
+    EXPECT_EQ(Advice().toStdString(),
+              "You did not hit any of your outs on 5th Street.  Use what you have learned about your opponents style "
+              "of play to determine whether or not to call with this hand.  If you still feel that you have the best "
+              "hand, then you should Raise.");
     EXPECT_EQ(ShownWindow("frmCards"), nullptr) << "the river hides the card list";
 
     ShownWindow("frmHand")->close();
