@@ -56,7 +56,7 @@ TEST(DesktopProgram, AWholeHandThroughTheWidgetsThenClosingTheHandWindowEndsTheE
     ASSERT_NE(list, nullptr) << "the start-up window is shown";
     ChooseFromOpenList(*list, QString::fromLatin1("Other"));
     auto* resume = Control<QPushButton>("frmDemo", "Command1");
-    ASSERT_TRUE(resume->isVisible());
+    ASSERT_TRUE(resume != nullptr && resume->isVisible());
     QTest::mouseClick(resume, Qt::LeftButton);
     ASSERT_EQ(ShownWindow("frmDemo"), nullptr);
     ASSERT_NE(ShownWindow("frmHand"), nullptr);
@@ -78,7 +78,9 @@ TEST(DesktopProgram, AWholeHandThroughTheWidgetsThenClosingTheHandWindowEndsTheE
               "hand, then you should Raise.");
     EXPECT_EQ(ShownWindow("frmCards"), nullptr) << "the river hides the card list";
 
-    ShownWindow("frmHand")->close();
+    QWidget* hand = ShownWindow("frmHand");
+    ASSERT_NE(hand, nullptr);
+    hand->close();
   });
   EXPECT_EQ(exit_code, 0);
   for (const char* window : {"frmDemo", "frmHand", "frmCards"}) EXPECT_EQ(ShownWindow(window), nullptr) << window;

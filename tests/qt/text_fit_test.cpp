@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include <QComboBox>
@@ -91,7 +91,8 @@ std::vector<Drawn> ListItems(const std::string& where, const QComboBox& list) {
   const QRectF room = QRectF(ListPart(list, QStyle::SC_ComboBoxEditField)).adjusted(2, 0, -2, 0);
   std::vector<Drawn> items;
   for (int item = 0; item < list.count(); ++item) {
-    items.push_back({where, list.itemText(item), list.font(), CentredLine(list.font(), list.itemText(item), room), room});
+    const QString text = list.itemText(item);
+    items.push_back({where, text, list.font(), CentredLine(list.font(), text, room), room});
   }
   return items;
 }
@@ -177,22 +178,27 @@ TEST_F(TextFitTest, EveryDesignTextIsWholeInItsWidget) {
 }
 
 TEST_F(TextFitTest, EveryTextOfAHandIsWholeInItsWidget) {
-  const auto hand_field = [this](const char* name) { return program.Find<QWidget>("frmHand", name); };
+  const auto field_showing = [this](const char* field, const QString& text) {
+    const std::string where = std::string("frmHand.") + field;
+    auto* widget = program.Find<QWidget>("frmHand", field);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return Label(where, *label, text);
+    return LineEdit(where, *qobject_cast<QLineEdit*>(widget), text);
+  };
   std::vector<Drawn> texts;
   for (const preflop::PocketNickname& entry : preflop::PocketNicknameTable()) {
     const QString nickname = QString::fromUtf8(entry.nickname.data(), static_cast<int>(entry.nickname.size()));
-    texts.push_back(Label("frmHand.lblPocketDesc", *qobject_cast<QLabel*>(hand_field("lblPocketDesc")), nickname));
+    texts.push_back(field_showing("lblPocketDesc", nickname));
   }
   for (const char* slot : {"txtPocket1", "txtPocket2", "txtFlop1", "txtFlop2", "txtFlop3", "txtTurn", "txtRiver"}) {
     for (const char* rank : {"A", "K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2"}) {
-      texts.push_back(LineEdit(std::string("frmHand.") + slot, *qobject_cast<QLineEdit*>(hand_field(slot)), QString::fromLatin1(rank)));
+      texts.push_back(field_showing(slot, QString::fromLatin1(rank)));
     }
   }
   // The widest figures each field shows: ranks up to 169, odds such as
   // "85.3%", outs up to 26.
   for (const auto& [field, figure] : {std::pair{"txtPocketRank", "169"}, std::pair{"txtBetOdds", "85.3%"},
                                       std::pair{"txtOuts", "26"}}) {
-    texts.push_back(LineEdit(std::string("frmHand.") + field, *qobject_cast<QLineEdit*>(hand_field(field)), QString::fromLatin1(figure)));
+    texts.push_back(field_showing(field, QString::fromLatin1(figure)));
   }
   for (const Drawn& drawn : texts) EXPECT_TRUE(drawn.room.contains(drawn.glyphs)) << Describe(drawn);
 }
