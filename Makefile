@@ -1,9 +1,10 @@
 # make run: set up, build and start the program. make test: set up, build, run every test
 # but the long sweeps, which make test-long runs (minutes of processor time, spread over every core),
 # and the fuzzer's long run.
-# make sanitize: the core's tests, the long sweeps aside, under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the fuzzer's ten million actions among them; make fuzz-long runs those alone. make libfuzzer: the
-# fuzzer's checks under libFuzzer for FUZZ_SECONDS, where clang is installed.
+# make sanitize: the core's tests but the long sweeps, under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the fuzzer's ten million actions among them and the longest sweeps on a quarter of their cases;
+# make fuzz-long runs the ten million alone. make libfuzzer: the fuzzer's checks under libFuzzer for
+# FUZZ_SECONDS, where clang is installed.
 .PHONY: setup build run test test-long sanitize fuzz-long libfuzzer clean
 
 FUZZ_SECONDS ?= 300

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "board/cards.h"
+#include "sweep_share.h"
 
 namespace tavrin::flop::sweep {
 namespace {
@@ -239,10 +240,11 @@ SweepResult SweepFlops(const HandCheck& check) {
   SweepResult total;
   std::mutex total_lock;
   const unsigned thread_count = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t share = static_cast<std::size_t>(SweepShare());
   auto work = [&](unsigned first) {
     SweepResult mine;
     OutsRecord outs;
-    for (std::size_t p = first; p < pockets.size(); p += thread_count) {
+    for (std::size_t p = first * share; p < pockets.size(); p += thread_count * share) {
       const auto [a, b] = pockets[p];
       for (int x = 0; x < size; ++x) {
         for (int y = x + 1; y < size; ++y) {

@@ -17,6 +17,7 @@
 
 #include "board/cards.h"
 #include "flop/flop_chain.h"
+#include "sweep_share.h"
 
 namespace tavrin::flop_pairs {
 namespace {
@@ -98,7 +99,8 @@ constexpr std::array<std::array<int, 3>, 6> kFlopOrders = {
 // other cards.
 void SweepPockets(const std::vector<FlopCard>& deck, std::atomic<int>& next_pocket1, Tally& tally) {
   const int n = static_cast<int>(deck.size());
-  for (int p1 = next_pocket1++; p1 < n; p1 = next_pocket1++) {
+  const int share = SweepShare();
+  for (int p1 = next_pocket1++ * share; p1 < n; p1 = next_pocket1++ * share) {
     for (int p2 = 0; p2 < n; ++p2) {
       if (p2 == p1) continue;
       for (int a = 0; a < n; ++a)

@@ -14,6 +14,7 @@
 #include "board/cards.h"
 #include "shell/headless_app.h"
 #include "sweep_checks.h"
+#include "sweep_share.h"
 
 namespace tavrin::later_streets::testing {
 namespace {
@@ -130,7 +131,8 @@ TEST_P(RandomDeals, EveryAnswerIsTrueOfTheCards) {
   DealSource source(GetParam());
   Player player;
   Tally tally;
-  for (std::int64_t i = 0; i < kDealsPerPart; ++i) Play(player, source.Next(), tally);
+  const std::int64_t deals = kDealsPerPart / SweepShare();
+  for (std::int64_t i = 0; i < deals; ++i) Play(player, source.Next(), tally);
   std::cout << tally.deals << " deals\n";
   PrintCounts(std::cout, "turn answers", tally.turn_answers);
   PrintCounts(std::cout, "river answers", tally.river_answers);
