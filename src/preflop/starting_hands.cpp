@@ -160,7 +160,9 @@ constexpr std::string_view AdviceOf(const HandClass& hand, std::string_view pock
   return kFoldDefault;
 }
 
-constexpr std::array<StartingHandEntry, kStartingHandCount> BuildStartingHandTable() {
+// Built once at run time: evaluating it at compile time takes more steps than
+// compilers allow by default.
+std::array<StartingHandEntry, kStartingHandCount> BuildStartingHandTable() {
   std::array<StartingHandEntry, kStartingHandCount> table{};
   for (std::size_t i = 0; i < table.size(); ++i) {
     const OddsTableRow& row = kPreFlopOddsTable[i];
@@ -171,36 +173,14 @@ constexpr std::array<StartingHandEntry, kStartingHandCount> BuildStartingHandTab
   return table;
 }
 
-constexpr std::array<StartingHandEntry, kStartingHandCount> kStartingHandTable = BuildStartingHandTable();
-
-// The ranking names each of the 169 classes once, and the table holds every
-// card order of every class once.
-constexpr bool RankingAndTableComplete() {
-  if (std::size(kRanking) != 169) return false;
-  for (std::size_t i = 0; i < std::size(kRanking); ++i) {
-    const HandClass hand = ParseClass(kRanking[i]);
-    if (hand.high < 0 || hand.low < 0 || PocketRankOf(hand) != static_cast<int>(i) + 1) return false;
-  }
-  for (std::size_t i = 0; i < kStartingHandTable.size(); ++i) {
-    const StartingHandEntry& entry = kStartingHandTable[i];
-    if (entry.pocket_rank == 0 || (entry.pocket1 == entry.pocket2 && entry.suited)) return false;
-    for (std::size_t j = 0; j < i; ++j) {
-      const StartingHandEntry& other = kStartingHandTable[j];
-      if (other.pocket1 == entry.pocket1 && other.pocket2 == entry.pocket2 && other.suited == entry.suited) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-static_assert(RankingAndTableComplete());
 
 std::string Advise(const PreFlopCards& cards, PreFlopWriter& writer,
                    std::span<const std::string_view> own_ranks) {
   if (std::find(own_ranks.begin(), own_ranks.end(), cards.pocket2_rank) == own_ranks.end()) return "";
   if (RankIndex(cards.pocket1_rank) < 0) return "";
   const bool suited = cards.pocket1_rank != cards.pocket2_rank && cards.pocket1_suit == cards.pocket2_suit;
-  const auto entry = std::find_if(kStartingHandTable.begin(), kStartingHandTable.end(), [&](const auto& e) {
+  const auto& table = StartingHandTable();
+  const auto entry = std::find_if(table.begin(), table.end(), [&](const auto& e) {
     return e.pocket1 == cards.pocket1_rank && e.pocket2 == cards.pocket2_rank && e.suited == suited;
   });
   writer.SetPocketRank(std::to_string(entry->pocket_rank));
@@ -211,7 +191,10 @@ std::string Advise(const PreFlopCards& cards, PreFlopWriter& writer,
 
 }  // namespace
 
-const std::array<StartingHandEntry, kStartingHandCount>& StartingHandTable() { return kStartingHandTable; }
+const std::array<StartingHandEntry, kStartingHandCount>& StartingHandTable() {
+  static const std::array<StartingHandEntry, kStartingHandCount> table = BuildStartingHandTable();
+  return table;
+}
 
 std::string AdvisePreFlopHigh(const PreFlopCards& cards, PreFlopWriter& writer) {
   return Advise(cards, writer, std::span(kRankTexts).first(7));

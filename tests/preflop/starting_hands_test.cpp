@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace tavrin::preflop {
@@ -100,6 +105,29 @@ TEST(StartingHandTable, DividesItsEntriesBetweenTheProceduresByTheSecondCard) {
   }
   EXPECT_EQ(high, 175);
   EXPECT_EQ(low, 150);
+}
+
+// Every class has one rank of its own, and the table holds every card order
+// of every class once.
+TEST(StartingHandTable, RanksEachClassOnceAndHoldsEachCardOrderOnce) {
+  std::map<std::tuple<std::string_view, std::string_view, bool>, int> rank_of_class;
+  std::set<std::tuple<std::string_view, std::string_view, bool>> orders;
+  std::set<int> ranks;
+  for (const StartingHandEntry& entry : StartingHandTable()) {
+    EXPECT_FALSE(entry.pocket1 == entry.pocket2 && entry.suited) << entry.pocket1;
+    EXPECT_TRUE(orders.insert({entry.pocket1, entry.pocket2, entry.suited}).second)
+        << entry.pocket1 << " " << entry.pocket2;
+    // Either card order names the class.
+    const auto first = std::min(entry.pocket1, entry.pocket2);
+    const auto second = std::max(entry.pocket1, entry.pocket2);
+    const auto [known, inserted] = rank_of_class.insert({{first, second, entry.suited}, entry.pocket_rank});
+    EXPECT_EQ(known->second, entry.pocket_rank) << entry.pocket1 << " " << entry.pocket2;
+    if (inserted) EXPECT_TRUE(ranks.insert(entry.pocket_rank).second) << entry.pocket_rank;
+  }
+  EXPECT_EQ(rank_of_class.size(), 169u);
+  EXPECT_EQ(ranks.size(), 169u);
+  EXPECT_EQ(*ranks.begin(), 1);
+  EXPECT_EQ(*ranks.rbegin(), 169);
 }
 
 }  // namespace
