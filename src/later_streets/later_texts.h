@@ -19,10 +19,10 @@ inline std::string Joined(std::initializer_list<std::string_view> pieces) {
 
 // Closings shared by the answers of both streets.
 inline constexpr std::string_view kTailMaxMoney = "hand as you possibly can.";
-inline const std::string kTailHighHand = Joined(
-    {"hand they could have that would beat you.  If you do not have the High hand, they might.  "
-     "Use what you have learned about your opponents style of play to ",
-     "determine your betting/calling strategy for this hand."});
+inline const std::string kTailHighHand =
+    Joined({"hand they could have that would beat you.  If you do not have the High hand, they might.  "
+            "Use what you have learned about your opponents style of play to ",
+            "determine your betting/calling strategy for this hand."});
 inline constexpr std::string_view kTailAggressive =
     "someone else could if they are betting aggressively.  If that appears to be the case, then Call.";
 
@@ -55,13 +55,15 @@ inline constexpr std::string_view kRiverStraightPiece =
 inline constexpr std::string_view kRiverTwoPairPiece =
     " on 5th Street!  Bet or Call.  If someone Raises, be mindful of what ";
 inline constexpr std::string_view kRiverPairPiece =
-    " on 5th Street.  Call if you think this hand is good enough to win.  If someone Raises, be mindful of what ";
+    " on 5th Street.  Call if you think this hand is good enough to win.  If someone Raises, be mindful of "
+    "what ";
 
 // The turn's answer to an open-ended straight draw; it says "flopped" on the
 // turn as well.
-inline const std::string kTurnDrawText = Joined(
-    {"You just flopped an Open-Ended Straight draw.  Do not Call more than 2 bets.  You have about a 17.4% chance of ",
-     "catching a Straight on the River."});
+inline const std::string kTurnDrawText =
+    Joined({"You just flopped an Open-Ended Straight draw.  Do not Call more than 2 bets.  You have about a "
+            "17.4% chance of ",
+            "catching a Straight on the River."});
 
 // Turn answers that the river recognises whole.
 inline const std::string kTurnStraightFlushHitText =
@@ -81,8 +83,8 @@ inline const std::string kTurnThreeOfAKindHitText =
     Joined({kHitOpening, flop::kLabelThreeOfAKind, kTurnFullHousePiece, kTailHighHand});
 inline const std::string kTurnTwoPairHitText =
     Joined({kHitOpening, flop::kLabelTwoPair, kTurnTwoPairPiece, kTailHighHand});
-inline const std::string kTurnTwoPairKeptText = Joined(
-    {"You still have Two Pair.  Bet or Call.  If someone Raises, be mindful of what ", kTailHighHand});
+inline const std::string kTurnTwoPairKeptText =
+    Joined({"You still have Two Pair.  Bet or Call.  If someone Raises, be mindful of what ", kTailHighHand});
 
 // The turn's answers to the new draws of a flopped two pair.
 inline constexpr std::string_view kTurnedBothDrawsText =
@@ -96,13 +98,15 @@ inline constexpr std::string_view kTurnedFlushDrawText =
     "card.";
 
 // The river finders' answers.
-inline const std::string kRiverStraightFlushText = Joined(
-    {"You hit a Straight Flush on 5th Street!  Raise and Re-Raise or Check-Raise.  Get as much money from this ",
-     kTailMaxMoney});
-inline const std::string kRiverBabyStraightFlushText = Joined(
-    {"You hit a Baby Straight Flush on 5th Street!  Raise and Re-Raise or Check-Raise.  Get as much money from "
-     "this ",
-     kTailMaxMoney});
+inline const std::string kRiverStraightFlushText =
+    Joined({"You hit a Straight Flush on 5th Street!  Raise and Re-Raise or Check-Raise.  Get as much money "
+            "from this ",
+            kTailMaxMoney});
+inline const std::string kRiverBabyStraightFlushText =
+    Joined({"You hit a Baby Straight Flush on 5th Street!  Raise and Re-Raise or Check-Raise.  Get as much "
+            "money from "
+            "this ",
+            kTailMaxMoney});
 inline const std::string kRiverStraightText = Joined(
     {"You hit a Straight on 5th Street!  Raise.  If you do not have the High Straight, be mindful that ",
      kTailAggressive});

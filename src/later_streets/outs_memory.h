@@ -86,9 +86,17 @@ using TurnRankTexts = std::array<std::string, 6>;
 // Flop1 or Flop2 in that order, as the out for four of a kind. Without such a
 // rank the entry stays as it was.
 void RecordQuadsOut(int n, const TurnRankTexts& ranks, OutsMemory& memory);
-inline void RecordQuadsOut1(const TurnRankTexts& ranks, OutsMemory& memory) { RecordQuadsOut(1, ranks, memory); }
-inline void RecordQuadsOut2(const TurnRankTexts& ranks, OutsMemory& memory) { RecordQuadsOut(2, ranks, memory); }
-inline void RecordQuadsOut3(const TurnRankTexts& ranks, OutsMemory& memory) { RecordQuadsOut(3, ranks, memory); }
-inline void RecordQuadsOut4(const TurnRankTexts& ranks, OutsMemory& memory) { RecordQuadsOut(4, ranks, memory); }
+inline void RecordQuadsOut1(const TurnRankTexts& ranks, OutsMemory& memory) {
+  RecordQuadsOut(1, ranks, memory);
+}
+inline void RecordQuadsOut2(const TurnRankTexts& ranks, OutsMemory& memory) {
+  RecordQuadsOut(2, ranks, memory);
+}
+inline void RecordQuadsOut3(const TurnRankTexts& ranks, OutsMemory& memory) {
+  RecordQuadsOut(3, ranks, memory);
+}
+inline void RecordQuadsOut4(const TurnRankTexts& ranks, OutsMemory& memory) {
+  RecordQuadsOut(4, ranks, memory);
+}
 
 }  // namespace tavrin::later_streets

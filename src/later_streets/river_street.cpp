@@ -1,6 +1,8 @@
 #include "later_streets/river_street.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,13 +32,16 @@ constexpr std::string_view kFlushHit =
     "You hit a Flush on 5th Street!  Raise.  If you do not have the High Suit card, be mindful that ";
 constexpr std::string_view kStraightKept =
     "You still have a Straight!  Raise.  If you do not have the High Straight, be mindful that ";
-constexpr std::string_view kTripsKept = "You still have Trips!  Raise.  If someone Re-Raises, be mindful of what ";
+constexpr std::string_view kTripsKept =
+    "You still have Trips!  Raise.  If someone Re-Raises, be mindful of what ";
 constexpr std::string_view kTwoPairKeptWithoutHelp =
     "No help on the River but you still have Two Pair.  Bet or Call.  If someone Raises, be mindful of what ";
 constexpr std::array<std::string_view, 2> kNoHelp = {
-    "You did not hit any of your outs on 5th Street.  Use what you have learned about your opponents style of "
+    "You did not hit any of your outs on 5th Street.  Use what you have learned about your opponents style "
+    "of "
     "play to ",
-    "determine whether or not to call with this hand.  If you still feel that you have the best hand, then you "
+    "determine whether or not to call with this hand.  If you still feel that you have the best hand, then "
+    "you "
     "should Raise."};
 
 // One run of the river's decision list. Until the answer is written, the
@@ -48,6 +53,14 @@ struct RiverRun {
   const std::string& River() const { return RiverSlot().rank_text->text(); }
   const std::string& TurnAdvice() const { return fields.advice.text(); }
   void Answer(const std::string& advice) { fields.advice.SetText(advice); }
+
+  // Answers with the pieces when the turn's advice is one of the texts.
+  bool AnswerIfTurnSaid(std::initializer_list<std::string_view> turn_texts,
+                        std::initializer_list<std::string_view> answer) {
+    if (std::find(turn_texts.begin(), turn_texts.end(), TurnAdvice()) == turn_texts.end()) return false;
+    Answer(Joined(answer));
+    return true;
+  }
 
   // Answers with the hit text of the first rank out 1 to 4 with the label
   // that the river card hits.
@@ -82,11 +95,8 @@ bool StoreRiverRankCode(RiverRun& run) {
 }
 
 bool StraightFlushKept(RiverRun& run) {
-  if (run.TurnAdvice() != kTurnStraightFlushHitText && run.TurnAdvice() != kTurnBabyStraightFlushHitText) {
-    return false;
-  }
-  run.Answer(Joined({kStraightFlushKept, kTailMaxMoney}));
-  return true;
+  return run.AnswerIfTurnSaid({kTurnStraightFlushHitText, kTurnBabyStraightFlushHitText},
+                              {kStraightFlushKept, kTailMaxMoney});
 }
 
 bool StraightFlushFound(RiverRun& run) {
@@ -100,9 +110,7 @@ bool StraightFlushFound(RiverRun& run) {
 }
 
 bool FourOfAKindKept(RiverRun& run) {
-  if (run.TurnAdvice() != kTurnFourOfAKindHitText) return false;
-  run.Answer(Joined({kFourOfAKindKept, kTailMaxMoney}));
-  return true;
+  return run.AnswerIfTurnSaid({kTurnFourOfAKindHitText}, {kFourOfAKindKept, kTailMaxMoney});
 }
 
 bool FourOfAKindHit(RiverRun& run) {
@@ -110,9 +118,7 @@ bool FourOfAKindHit(RiverRun& run) {
 }
 
 bool FullHouseKept(RiverRun& run) {
-  if (run.TurnAdvice() != kTurnFullHouseHitText) return false;
-  run.Answer(Joined({kFullHouseKept, kTailHighHand}));
-  return true;
+  return run.AnswerIfTurnSaid({kTurnFullHouseHitText}, {kFullHouseKept, kTailHighHand});
 }
 
 bool FullHouseHit(RiverRun& run) {
@@ -120,9 +126,7 @@ bool FullHouseHit(RiverRun& run) {
 }
 
 bool FlushKept(RiverRun& run) {
-  if (run.TurnAdvice() != kTurnFlushHitText) return false;
-  run.Answer(Joined({kFlushKept, kTailAggressive}));
-  return true;
+  return run.AnswerIfTurnSaid({kTurnFlushHitText}, {kFlushKept, kTailAggressive});
 }
 
 bool FlushHit(RiverRun& run) {
@@ -132,9 +136,8 @@ bool FlushHit(RiverRun& run) {
 }
 
 bool StraightKept(RiverRun& run) {
-  if (run.TurnAdvice() != kTurnStraightHitText && run.TurnAdvice() != kTurnBabyStraightHitText) return false;
-  run.Answer(Joined({kStraightKept, kTailAggressive}));
-  return true;
+  return run.AnswerIfTurnSaid({kTurnStraightHitText, kTurnBabyStraightHitText},
+                              {kStraightKept, kTailAggressive});
 }
 
 bool StraightHit(RiverRun& run) {
@@ -160,9 +163,7 @@ bool StraightFound(RiverRun& run) {
 }
 
 bool TripsKept(RiverRun& run) {
-  if (run.TurnAdvice() != kTurnThreeOfAKindHitText) return false;
-  run.Answer(Joined({kTripsKept, kTailHighHand}));
-  return true;
+  return run.AnswerIfTurnSaid({kTurnThreeOfAKindHitText}, {kTripsKept, kTailHighHand});
 }
 
 bool ThreeOfAKindHit(RiverRun& run) {
@@ -172,19 +173,13 @@ bool ThreeOfAKindHit(RiverRun& run) {
 // The turn's answers to the new draws of a flopped two pair, then its
 // two-pair hit.
 bool TwoPairKept(RiverRun& run) {
-  const std::string& turn = run.TurnAdvice();
-  if (turn != kTurnedBothDrawsText && turn != kTurnedStraightDrawText && turn != kTurnedFlushDrawText &&
-      turn != kTurnTwoPairHitText) {
-    return false;
-  }
-  run.Answer(kTurnTwoPairKeptText);
-  return true;
+  return run.AnswerIfTurnSaid(
+      {kTurnedBothDrawsText, kTurnedStraightDrawText, kTurnedFlushDrawText, kTurnTwoPairHitText},
+      {kTurnTwoPairKeptText});
 }
 
 bool TwoPairKeptWithoutHelp(RiverRun& run) {
-  if (run.TurnAdvice() != kTurnTwoPairKeptText) return false;
-  run.Answer(Joined({kTwoPairKeptWithoutHelp, kTailHighHand}));
-  return true;
+  return run.AnswerIfTurnSaid({kTurnTwoPairKeptText}, {kTwoPairKeptWithoutHelp, kTailHighHand});
 }
 
 bool TwoPairHit(RiverRun& run) {

@@ -20,20 +20,41 @@ constexpr std::size_t kRiver = 6;
 // The cards that join the turn card in each set the draw finder examines: at
 // least one pocket card, never the three flop cards alone.
 constexpr std::array<std::array<std::size_t, 3>, 9> kTurnCombinations = {{
-    {0, 1, 2}, {0, 1, 3}, {0, 1, 4}, {0, 2, 3}, {0, 2, 4}, {0, 3, 4}, {1, 2, 3}, {1, 2, 4}, {1, 3, 4},
+    {0, 1, 2},
+    {0, 1, 3},
+    {0, 1, 4},
+    {0, 2, 3},
+    {0, 2, 4},
+    {0, 3, 4},
+    {1, 2, 3},
+    {1, 2, 4},
+    {1, 3, 4},
 }};
 
 // The cards that join the river card in each five-card set the river finders
 // examine, in the order they examine them.
 constexpr std::array<std::array<std::size_t, 4>, 15> kRiverCombinations = {{
-    {0, 1, 2, 3}, {0, 1, 2, 4}, {0, 1, 3, 4}, {0, 2, 3, 4}, {1, 2, 3, 4},
-    {0, 1, 2, 5}, {0, 1, 3, 5}, {0, 2, 3, 5}, {1, 2, 3, 5}, {0, 1, 4, 5},
-    {0, 2, 4, 5}, {1, 2, 4, 5}, {0, 3, 4, 5}, {1, 3, 4, 5}, {2, 3, 4, 5},
+    {0, 1, 2, 3},
+    {0, 1, 2, 4},
+    {0, 1, 3, 4},
+    {0, 2, 3, 4},
+    {1, 2, 3, 4},
+    {0, 1, 2, 5},
+    {0, 1, 3, 5},
+    {0, 2, 3, 5},
+    {1, 2, 3, 5},
+    {0, 1, 4, 5},
+    {0, 2, 4, 5},
+    {1, 2, 4, 5},
+    {0, 3, 4, 5},
+    {1, 3, 4, 5},
+    {2, 3, 4, 5},
 }};
 
-std::array<std::int16_t, 5> RiverCombinationCodes(const RiverCards& cards, const std::array<std::size_t, 4>& others) {
-  return {cards.cards[others[0]].rank_code, cards.cards[others[1]].rank_code, cards.cards[others[2]].rank_code,
-          cards.cards[others[3]].rank_code, cards.cards[kRiver].rank_code};
+std::array<std::int16_t, 5> RiverCombinationCodes(const RiverCards& cards,
+                                                  const std::array<std::size_t, 4>& others) {
+  return {cards.cards[others[0]].rank_code, cards.cards[others[1]].rank_code,
+          cards.cards[others[2]].rank_code, cards.cards[others[3]].rank_code, cards.cards[kRiver].rank_code};
 }
 
 bool HoldsAce(const std::array<std::int16_t, 5>& codes) {
@@ -63,11 +84,12 @@ std::string AdviseTurnOpenEndedDraw(const TurnCards& cards, OutsMemory& memory) 
                                                       &cards[kTurn]};
     bool repeated_rank = false;
     for (std::size_t i = 0; i < set.size(); ++i) {
-      for (std::size_t j = i + 1; j < set.size(); ++j) repeated_rank |= set[i]->rank_text == set[j]->rank_text;
+      for (std::size_t j = i + 1; j < set.size(); ++j)
+        repeated_rank |= set[i]->rank_text == set[j]->rank_text;
     }
     if (repeated_rank) continue;
-    const auto ends = flop::DrawAverageTest({set[0]->rank_code, set[1]->rank_code, set[2]->rank_code,
-                                             set[3]->rank_code});
+    const auto ends =
+        flop::DrawAverageTest({set[0]->rank_code, set[1]->rank_code, set[2]->rank_code, set[3]->rank_code});
     if (!ends) continue;
     const bool from_two = ends->bottom == kTwoCode;
     memory.SetOut(flop::kStraightOut, std::to_string(ends->top + 1));

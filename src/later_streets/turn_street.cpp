@@ -23,7 +23,8 @@ using flop::kStraightOut;
 constexpr std::string_view kFullHouseKept =
     "You still have a Full House on 4th Street.  Raise.  If someone Re-Raises, be mindful of what ";
 constexpr std::string_view kPairKept =
-    "You still have a Pair on 4th Street.  Check (Raise if someone bets before you and you think your pair is "
+    "You still have a Pair on 4th Street.  Check (Raise if someone bets before you and you think your pair "
+    "is "
     "better).  If someone Raises, be mindful of what ";
 constexpr std::string_view kPocketPairKept =
     "You still have a Pocket Pair on 4th Street.  Check (Raise if someone bets before you and you think your "
@@ -37,9 +38,11 @@ constexpr std::string_view kBoardFlushDraw =
     "You have a Flush Draw.  Since everyone on the table has this same flush draw do not call any bets.  "
     "Remember, someone could easily already have the Nut Flush.";
 constexpr std::array<std::string_view, 3> kNoHelp = {
-    "You did not hit any of your outs on 4th Street.  Use what you have learned about your opponents style of "
+    "You did not hit any of your outs on 4th Street.  Use what you have learned about your opponents style "
+    "of "
     "play to ",
-    "determine whether or not to call with this hand.  If you still feel that you have the best hand, then you "
+    "determine whether or not to call with this hand.  If you still feel that you have the best hand, then "
+    "you "
     "should Raise.  Your percentage of hitting one of your outs offcourse ",
     "decreases with only one card left to come."};
 
@@ -101,7 +104,8 @@ bool HoldsStraightFlushWithTurn(const TurnCards& cards, const std::string& suit)
   const int turn = cards[5].rank_code;
   for (int low = kLowAce; low + 4 <= board::kAceCode; ++low) {
     const bool with_turn = (turn >= low && turn <= low + 4) || (turn == board::kAceCode && low == kLowAce);
-    if (with_turn && std::all_of(held.begin() + low, held.begin() + low + 5, [](bool rank) { return rank; })) {
+    if (with_turn &&
+        std::all_of(held.begin() + low, held.begin() + low + 5, [](bool rank) { return rank; })) {
       return true;
     }
   }
@@ -115,7 +119,8 @@ void Relabel(OutsMemory& memory, int hit, std::string_view hit_label, std::strin
 
 bool IsTwoPairWithBackdoorDraws(const std::string& flop_advice) {
   const auto& texts = flop::kTwoPairFlopTexts;
-  return flop_advice == flop::kTwoPairAnswer4 || std::find(texts.begin(), texts.end(), flop_advice) != texts.end();
+  return flop_advice == flop::kTwoPairAnswer4 ||
+         std::find(texts.begin(), texts.end(), flop_advice) != texts.end();
 }
 
 bool StoreTurnRankCode(TurnRun& run) {
@@ -138,9 +143,8 @@ bool TwoPairDraws(TurnRun& run) {
       memory.Out(kStraightOut) == run.TurnCode() || memory.Out(kSecondStraightOut) == run.TurnCode();
   if (straight_draw) {
     TurnRankCodes codes;
-    std::transform(cards->begin(), cards->end(), codes.begin(), [](const flop::FlopCard& card) {
-      return card.rank_code;
-    });
+    std::transform(cards->begin(), cards->end(), codes.begin(),
+                   [](const flop::FlopCard& card) { return card.rank_code; });
     memory.SetOut(kStraightOut, std::to_string(GetUpperStraightOut(codes)));
     memory.SetOut(kSecondStraightOut, std::to_string(GetLowerStraightOut(codes)));
     memory.SetLabel(kStraightOut, std::string(flop::kLabelStraight));
@@ -214,7 +218,8 @@ bool FlushHit(TurnRun& run) {
 // The hit out stays: the river may still meet it.
 bool StraightHit(TurnRun& run) {
   for (int n : {kStraightOut, kSecondStraightOut}) {
-    if (!HitsStraightOut(run.memory, n, run.TurnCode(), run.TurnSuit(), run.fields.slots[0].suit->text())) continue;
+    if (!HitsStraightOut(run.memory, n, run.TurnCode(), run.TurnSuit(), run.fields.slots[0].suit->text()))
+      continue;
     run.Answer(Joined({kHitOpening, run.memory.Label(n), kTurnStraightPiece, kTailAggressive}));
     return true;
   }
@@ -223,8 +228,8 @@ bool StraightHit(TurnRun& run) {
 
 bool Keep(TurnRun& run) {
   const OutsMemory& memory = run.memory;
-  run.kept_straight_outs = {memory.Out(kStraightOut), memory.Out(kSecondStraightOut), memory.Label(kStraightOut),
-                            memory.Label(kSecondStraightOut)};
+  run.kept_straight_outs = {memory.Out(kStraightOut), memory.Out(kSecondStraightOut),
+                            memory.Label(kStraightOut), memory.Label(kSecondStraightOut)};
   run.saved_advice = run.Advice();
   return false;
 }
@@ -282,7 +287,8 @@ bool TwoPairHit(TurnRun& run) {
 
 bool PairKept(TurnRun& run) {
   const std::string& flop_advice = run.saved_advice;
-  if (!flop_advice.starts_with(flop::kPairPrefix) && !flop_advice.starts_with(flop::kTopPairPrefix)) return false;
+  if (!flop_advice.starts_with(flop::kPairPrefix) && !flop_advice.starts_with(flop::kTopPairPrefix))
+    return false;
   run.Answer(Joined({kPairKept, kTailHighHand}));
   return true;
 }
@@ -312,7 +318,8 @@ bool FlushDrawMadeByTurn(TurnRun& run) {
   } else {
     for (std::size_t pocket : {0, 1}) {
       for (const auto& pair : kFlopPairs) {
-        if (!draw && suits[pocket] == suits[pair[0]] && suits[pocket] == suits[pair[1]] && suits[pocket] == turn) {
+        if (!draw && suits[pocket] == suits[pair[0]] && suits[pocket] == suits[pair[1]] &&
+            suits[pocket] == turn) {
           draw = suits[pocket];
         }
       }
@@ -324,7 +331,8 @@ bool FlushDrawMadeByTurn(TurnRun& run) {
   }
   if (!draw || std::count(suits.begin(), suits.end(), *draw) >= 5) return false;
   run.memory.SetFlushOut(*draw);
-  run.Answer(whole_board ? std::string(kBoardFlushDraw) : Joined({kFlushDraw[0], kFlushDraw[1], kFlushDraw[2]}));
+  run.Answer(whole_board ? std::string(kBoardFlushDraw)
+                         : Joined({kFlushDraw[0], kFlushDraw[1], kFlushDraw[2]}));
   return true;
 }
 

@@ -16,22 +16,26 @@ const std::string kDrawText =
     "You just flopped an Open-Ended Straight draw.  Do not Call more than 2 bets.  You have about a 17.4% "
     "chance of catching a Straight on the River.";
 const std::string kTurnStraight =
-    "You hit a Straight on 4th Street!  Raise.  If you do not have the High Straight, be mindful that someone "
+    "You hit a Straight on 4th Street!  Raise.  If you do not have the High Straight, be mindful that "
+    "someone "
     "else could if they are betting aggressively.  If that appears to be the case, then Call.";
 const std::string kTurnBabyStraight =
     "You hit a Baby Straight on 4th Street!  Raise.  If you do not have the High Straight, be mindful that "
     "someone else could if they are betting aggressively.  If that appears to be the case, then Call.";
 const std::string kRiverStraight =
-    "You hit a Straight on 5th Street!  Raise.  If you do not have the High Straight, be mindful that someone "
+    "You hit a Straight on 5th Street!  Raise.  If you do not have the High Straight, be mindful that "
+    "someone "
     "else could if they are betting aggressively.  If that appears to be the case, then Call.";
 const std::string kRiverBabyStraight =
     "You hit a Baby Straight on 5th Street!  Raise.  If you do not have the High Straight, be mindful that "
     "someone else could if they are betting aggressively.  If that appears to be the case, then Call.";
 const std::string kRiverStraightFlush =
-    "You hit a Straight Flush on 5th Street!  Raise and Re-Raise or Check-Raise.  Get as much money from this "
+    "You hit a Straight Flush on 5th Street!  Raise and Re-Raise or Check-Raise.  Get as much money from "
+    "this "
     "hand as you possibly can.";
 const std::string kRiverBabyStraightFlush =
-    "You hit a Baby Straight Flush on 5th Street!  Raise and Re-Raise or Check-Raise.  Get as much money from "
+    "You hit a Baby Straight Flush on 5th Street!  Raise and Re-Raise or Check-Raise.  Get as much money "
+    "from "
     "this hand as you possibly can.";
 
 std::vector<std::string> Words(const std::string& text) {
@@ -41,7 +45,9 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-std::int16_t Code(const std::string& rank) { return static_cast<std::int16_t>(board::RankCodeOf(rank).value()); }
+std::int16_t Code(const std::string& rank) {
+  return static_cast<std::int16_t>(board::RankCodeOf(rank).value());
+}
 
 // Six rank texts in slot order; the suits play no part in these finders.
 TurnCards Turn(const std::string& ranks) {
@@ -140,7 +146,7 @@ TEST(RecordQuadsOut, RecordsTheRankHeldThreeTimesFoundThroughTheFirstFourCards) 
     const char* out;  // nullptr: the entry keeps its values
   };
   const std::vector<Case> cases = {
-      {"K K K 5 5 9", "K"}, {"4 9 9 4 9 4", "4"}, {"A Q 10 7 7 7", "7"},
+      {"K K K 5 5 9", "K"}, {"4 9 9 4 9 4", "4"},     {"A Q 10 7 7 7", "7"},
       {"J J J J 2 3", "J"}, {"8 8 6 6 2 3", nullptr},
   };
   for (const Case& c : cases) {
@@ -154,7 +160,8 @@ TEST(RecordQuadsOut, RecordsTheRankHeldThreeTimesFoundThroughTheFirstFourCards) 
       for (int entry = 1; entry <= 4; ++entry) {
         const bool recorded = entry == n && c.out != nullptr;
         EXPECT_EQ(memory.Out(entry), recorded ? c.out : "Q") << c.ranks << " entry " << entry;
-        EXPECT_EQ(memory.Label(entry), recorded ? "4 of a Kind" : "a Full House") << c.ranks << " entry " << entry;
+        EXPECT_EQ(memory.Label(entry), recorded ? "4 of a Kind" : "a Full House")
+            << c.ranks << " entry " << entry;
       }
     }
   }
@@ -209,17 +216,17 @@ RiverCards River(const std::string& seven, const std::string& flush_out = "Spade
 
 TEST(AdviseRiverStraight, FindsAStraightMadeWithTheRiverCard) {
   const std::vector<std::pair<const char*, std::string>> cases = {
-      {"K 2 5 6 7 8 9", kRiverStraight},        // the board alone
-      {"K K 5 6 7 8 9", ""},                    // a pocket pair
-      {"5 6 7 8 9 2 K", ""},                    // the river plays no part
+      {"K 2 5 6 7 8 9", kRiverStraight},  // the board alone
+      {"K K 5 6 7 8 9", ""},              // a pocket pair
+      {"5 6 7 8 9 2 K", ""},              // the river plays no part
       {"A K Q J 3 4 10", kRiverStraight},
       {"A 2 3 4 9 K 5", kRiverBabyStraight},
-      {"K A 2 3 8 9 4", ""},                    // no wrap round the Ace
-      {"A 2 3 4 6 K 5", kRiverBabyStraight},    // the wheel's set comes first
-      {"7 8 7 9 K 10 6", kRiverStraight},       // past a set with a pair
-      {"J 3 7 5 4 A 2", kRiverBabyStraight},    // past 204.6 without an Ace
+      {"K A 2 3 8 9 4", ""},                  // no wrap round the Ace
+      {"A 2 3 4 6 K 5", kRiverBabyStraight},  // the wheel's set comes first
+      {"7 8 7 9 K 10 6", kRiverStraight},     // past a set with a pair
+      {"J 3 7 5 4 A 2", kRiverBabyStraight},  // past 204.6 without an Ace
       {"4 5 6 7 8 K 9", kRiverStraight},
-      {"2 3 4 6 K 9 Q", ""},                    // 204.6 without an Ace
+      {"2 3 4 6 K 9 Q", ""},  // 204.6 without an Ace
   };
   for (const auto& [hand, result] : cases) EXPECT_EQ(AdviseRiverStraight(River(hand)), result) << hand;
 }
@@ -233,8 +240,8 @@ TEST(AdviseRiverStraightFlush, NeedsExactlyFiveCardsOfTheFlushSuitWithTheRiver) 
   const std::vector<Case> cases = {
       {"5S 6S 7S 8S 2H 3D 9S", "Spade", kRiverStraightFlush},
       {"5S 6S 7S 8S 2H 3D 9S", "Heart", ""},
-      {"5S 6S 7S 8S 2H 3D 9H", "Spade", ""},   // the river of another suit
-      {"5S 6S 7S 8S 2H 3S 9S", "Spade", ""},   // six cards of the suit
+      {"5S 6S 7S 8S 2H 3D 9H", "Spade", ""},  // the river of another suit
+      {"5S 6S 7S 8S 2H 3S 9S", "Spade", ""},  // six cards of the suit
       {"10S JS 2H QS KS 3D AS", "Spade", kRiverStraightFlush},
       {"AS 2S 9H 3S 4S KD 5S", "Spade", kRiverBabyStraightFlush},
       {"2S 3S 9H 4S 6S KD KS", "Spade", ""},   // 204.6 without an Ace

@@ -50,7 +50,8 @@ class Table {
 inline const std::string kTailMaxMoney = "hand as you possibly can.";
 inline const std::string kTailHighHand =
     "hand they could have that would beat you.  If you do not have the High hand, they might.  Use what you "
-    "have learned about your opponents style of play to determine your betting/calling strategy for this hand.";
+    "have learned about your opponents style of play to determine your betting/calling strategy for this "
+    "hand.";
 inline const std::string kTailAggressive =
     "someone else could if they are betting aggressively.  If that appears to be the case, then Call.";
 
