@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs whatever the build and the tests need and is missing.
+# Installs whatever the build and the tests need and is missing, and the
+# packages named on the command line (tools that only some targets use).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation)
+          fonts-dejavu-core fonts-liberation "$@")
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "This is not a Debian or Ubuntu system: install CMake 3.25+, Ninja, a C++20 compiler," >&2
