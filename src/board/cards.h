@@ -30,11 +30,13 @@ std::optional<int> RankCodeOf(std::string_view rank_text);
 forms::Color SuitColor(std::string_view suit);
 
 // Field names of a slot: txt<Slot>, txt<Slot>Card, txt<Slot>Rank, pic<Slot><Suit>.
-std::string SlotText(std::string_view slot);
-std::string SlotSuit(std::string_view slot);
-std::string SlotRank(std::string_view slot);
-std::string SlotPicture(std::string_view slot, std::string_view suit);
+// Names are built once; a slot, suit or rank text that the windows lack
+// throws std::out_of_range.
+const std::string& SlotText(std::string_view slot);
+const std::string& SlotSuit(std::string_view slot);
+const std::string& SlotRank(std::string_view slot);
+const std::string& SlotPicture(std::string_view slot, std::string_view suit);
 // A card button's name, txt<Rank><Suit>.
-std::string CardButton(std::string_view rank_text, std::string_view suit);
+const std::string& CardButton(std::string_view rank_text, std::string_view suit);
 
 }  // namespace tavrin::board

@@ -1,9 +1,29 @@
 #include "flop/outs_writers.h"
 
-namespace tavrin::flop {
+#include <array>
 
-std::string OutField(int n) { return "txtHelpOut" + std::to_string(n); }
-std::string LabelField(int n) { return "txtHelpGot" + std::to_string(n); }
+namespace tavrin::flop {
+namespace {
+
+using EntryNames = std::array<std::string, 20>;
+
+EntryNames Numbered(const std::string& prefix) {
+  EntryNames names;
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = prefix + std::to_string(i + 1);
+  return names;
+}
+
+}  // namespace
+
+const std::string& OutField(int n) {
+  static const EntryNames names = Numbered("txtHelpOut");
+  return names.at(static_cast<std::size_t>(n - 1));
+}
+
+const std::string& LabelField(int n) {
+  static const EntryNames names = Numbered("txtHelpGot");
+  return names.at(static_cast<std::size_t>(n - 1));
+}
 
 void HandOutsWriter::SetOutsCount(const std::string& count) { hand_[kOutsCountField].SetText(count); }
 

@@ -12,8 +12,9 @@ namespace tavrin::flop {
 // Names of the hand window's outs fields.
 inline constexpr const char* kOutsCountField = "txtOuts";
 inline constexpr const char* kFlushOutField = "txtOutCard";
-std::string OutField(int n);    // txtHelpOut<n>
-std::string LabelField(int n);  // txtHelpGot<n>
+// Built once; n is 1 to 20.
+const std::string& OutField(int n);    // txtHelpOut<n>
+const std::string& LabelField(int n);  // txtHelpGot<n>
 
 // Writes the side results into the hand window's fields.
 class HandOutsWriter : public OutsWriter {
