@@ -37,11 +37,17 @@ const SlotNames& NamesOf(std::string_view slot) {
 
 }  // namespace
 
-std::optional<int> RankCodeOf(std::string_view rank_text) {
+std::optional<std::size_t> RankIndexOf(std::string_view rank_text) {
   for (std::size_t i = 0; i < kRankTexts.size(); ++i) {
-    if (rank_text == kRankTexts[i]) return kAceCode - static_cast<int>(i);
+    if (rank_text == kRankTexts[i]) return i;
   }
   return std::nullopt;
+}
+
+std::optional<int> RankCodeOf(std::string_view rank_text) {
+  const std::optional<std::size_t> index = RankIndexOf(rank_text);
+  if (!index) return std::nullopt;
+  return kAceCode - static_cast<int>(*index);
 }
 
 forms::Color SuitColor(std::string_view suit) {
@@ -57,15 +63,15 @@ const std::string& SlotPicture(std::string_view slot, std::string_view suit) {
 
 const std::string& CardButton(std::string_view rank_text, std::string_view suit) {
   static const auto names = [] {
-    std::array<std::string, kSuits.size() * kRankTexts.size()> all;
+    std::array<std::string, kCardCount> all;
     for (std::size_t s = 0; s < kSuits.size(); ++s) {
       for (std::size_t r = 0; r < kRankTexts.size(); ++r) {
-        all[s * kRankTexts.size() + r] = "txt" + std::string(kRankTexts[r]) + std::string(kSuits[s]);
+        all[CardIndex(s, r)] = "txt" + std::string(kRankTexts[r]) + std::string(kSuits[s]);
       }
     }
     return all;
   }();
-  return names[IndexIn(kSuits, suit) * kRankTexts.size() + IndexIn(kRankTexts, rank_text)];
+  return names[CardIndex(IndexIn(kSuits, suit), IndexIn(kRankTexts, rank_text))];
 }
 
 }  // namespace tavrin::board

@@ -7,99 +7,95 @@ namespace tavrin::board {
 namespace {
 
 // The outs count and the outs memory, in the order both commands empty them.
-void EmptyOutsFields(forms::Form& hand) {
-  for (const char* name : {"txtOuts", "txtOutCard", "txtOutStraight", "txtOutFlush"}) hand[name].SetText("");
-  for (int n = 1; n <= 20; ++n) hand["txtHelpOut" + std::to_string(n)].SetText("");
-  for (int n = 1; n <= 20; ++n) hand["txtHelpGot" + std::to_string(n)].SetText("");
+void EmptyOutsFields(const OutsControls& outs) {
+  for (forms::Control* field : {&outs.count, &outs.flush_out, &outs.straight_out, &outs.flush}) {
+    field->SetText("");
+  }
+  for (forms::Control* out : outs.outs) out->SetText("");
+  for (forms::Control* label : outs.labels) label->SetText("");
 }
 
 void HideFaces(forms::Application& app) {
-  for (int face = 1; face <= 8; ++face) app.Field(kCardList, "imgFace" + std::to_string(face)).SetVisible(false);
+  for (forms::Control* face : CardListOf(app).faces) face->SetVisible(false);
+}
+
+// Enabling an enabled button would change nothing.
+void Enable(forms::Control& button) {
+  if (!button.enabled()) button.SetEnabled(true);
 }
 
 // The inverse of PlaceCard. The suit comes from the visible picture and the
 // rank from the slot's text; the hidden fields are not read.
-void TakeBackSlot(forms::Application& app, std::string_view slot) {
-  forms::Form& hand = app.Get(kHandWindow);
-  for (std::string_view suit : kSuits) {
-    forms::Control& picture = hand[SlotPicture(slot, suit)];
+void TakeBackSlot(forms::Application& app, const SlotControls& slot) {
+  for (std::size_t suit = 0; suit < kSuits.size(); ++suit) {
+    forms::Control& picture = *slot.pictures[suit];
     if (!picture.visible()) continue;
-    const std::string rank = hand[SlotText(slot)].text();
-    if (RankCodeOf(rank)) app.Field(kCardList, CardButton(rank, suit)).SetEnabled(true);
+    if (const auto rank = RankIndexOf(slot.text.text())) Enable(CardListOf(app).Button(suit, *rank));
     picture.SetVisible(false);
   }
-  hand[SlotText(slot)].SetText("");
-  hand[SlotSuit(slot)].SetText("");
-  hand[SlotRank(slot)].SetText("");
+  slot.text.SetText("");
+  slot.suit.SetText("");
+  slot.rank.SetText("");
 }
 
 }  // namespace
 
-void StoreRankCode(forms::Application& app, const std::string& slot) {
-  forms::Form& hand = app.Get(kHandWindow);
-  if (auto code = RankCodeOf(hand[SlotText(slot)].text())) hand[SlotRank(slot)].SetText(std::to_string(*code));
+void StoreRankCode(const SlotControls& slot) {
+  if (auto code = RankCodeOf(slot.text.text())) slot.rank.SetText(std::to_string(*code));
 }
 
-void PlaceCard(forms::Application& app, const std::string& rank_text, const std::string& suit) {
-  forms::Form& hand = app.Get(kHandWindow);
-  for (std::string_view slot : kSlotOrder) {
-    if (!hand[SlotText(slot)].text().empty()) continue;
-    hand[SlotPicture(slot, suit)].SetVisible(true);
-    hand[SlotSuit(slot)].SetText(suit);
-    hand[SlotText(slot)].SetForeColor(SuitColor(suit));
-    hand[SlotText(slot)].SetText(rank_text);
+void PlaceCard(forms::Application& app, std::size_t suit, std::size_t rank) {
+  const std::string suit_word(kSuits[suit]);
+  for (const SlotControls& slot : HandWindowOf(app).slots) {
+    if (!slot.text.text().empty()) continue;
+    slot.pictures[suit]->SetVisible(true);
+    slot.suit.SetText(suit_word);
+    slot.text.SetForeColor(SuitColor(suit_word));
+    slot.text.SetText(std::string(kRankTexts[rank]));
     break;
   }
-  app.Field(kCardList, CardButton(rank_text, suit)).SetEnabled(false);
+  CardListOf(app).Button(suit, rank).SetEnabled(false);
 }
 
-void Back(forms::Application& app) {
-  forms::Form& hand = app.Get(kHandWindow);
-  std::string_view last;
-  for (auto slot = kSlotOrder.rbegin(); slot != kSlotOrder.rend(); ++slot) {
-    if (!hand[SlotText(*slot)].text().empty()) {
-      last = *slot;
-      break;
-    }
-  }
-  if (last.empty()) return;
+void Back(forms::Application& app, const HandControls& hand) {
+  std::size_t filled = hand.slots.size();
+  while (filled > 0 && hand.slots[filled - 1].text.text().empty()) --filled;
+  if (filled == 0) return;
+  const std::size_t last = filled - 1;
 
-  if (last == "River" || last == "Turn" || last == "Flop3") {
-    if (last == "River") {
+  if (last >= kFlop3) {
+    if (last == kRiver) {
       app.Show(kCardList);
-      TakeBackSlot(app, "River");
+      TakeBackSlot(app, hand.slots[kRiver]);
     }
-    if (last != "Flop3") TakeBackSlot(app, "Turn");
-    TakeBackSlot(app, "Flop3");
-    EmptyOutsFields(hand);
-    hand["txtAdvice"].SetText("");
-  } else if (last == "Pocket2") {
-    TakeBackSlot(app, "Pocket2");
+    if (last != kFlop3) TakeBackSlot(app, hand.slots[kTurn]);
+    TakeBackSlot(app, hand.slots[kFlop3]);
+    EmptyOutsFields(hand.outs);
+    hand.advice.SetText("");
+  } else if (last == kPocket2) {
+    TakeBackSlot(app, hand.slots[kPocket2]);
     HideFaces(app);
-    hand["txtBetOdds"].SetText("");
-    hand["txtAdvice"].SetText("");
+    hand.bet_odds.SetText("");
+    hand.advice.SetText("");
   } else {
-    TakeBackSlot(app, last);
+    TakeBackSlot(app, hand.slots[last]);
   }
 }
 
-void Clear(forms::Application& app) {
+void Clear(forms::Application& app, const HandControls& hand) {
   app.Show(kCardList);
-  forms::Form& hand = app.Get(kHandWindow);
-  for (std::string_view slot : kSlotOrder) {
-    hand[SlotText(slot)].SetText("");
-    hand[SlotSuit(slot)].SetText("");
-    hand[SlotRank(slot)].SetText("");
-    for (std::string_view suit : kSuits) hand[SlotPicture(slot, suit)].SetVisible(false);
+  for (const SlotControls& slot : hand.slots) {
+    slot.text.SetText("");
+    slot.suit.SetText("");
+    slot.rank.SetText("");
+    for (forms::Control* picture : slot.pictures) picture->SetVisible(false);
   }
-  hand["txtBetOdds"].SetText("");
-  hand["txtPocketRank"].SetText("");
-  hand["txtAdvice"].SetText("");
-  EmptyOutsFields(hand);
+  hand.bet_odds.SetText("");
+  hand.pocket_rank.SetText("");
+  hand.advice.SetText("");
+  EmptyOutsFields(hand.outs);
   HideFaces(app);
-  for (std::string_view suit : kSuits) {
-    for (std::string_view rank : kRankTexts) app.Field(kCardList, CardButton(rank, suit)).SetEnabled(true);
-  }
+  for (forms::Control* button : CardListOf(app).buttons) Enable(*button);
 }
 
 }  // namespace tavrin::board

@@ -169,29 +169,66 @@ void AddMemory(forms::Form& form) {
   for (int n = 1; n <= 20; ++n) AddHidden(form, "txtHelpGot" + std::to_string(n));
 }
 
+template <std::size_t... Slot>
+std::array<SlotControls, sizeof...(Slot)> FindSlots(const forms::Form& hand, std::index_sequence<Slot...>) {
+  auto find = [&hand](std::string_view slot) {
+    SlotControls controls{hand[SlotText(slot)], hand[SlotSuit(slot)], hand[SlotRank(slot)], {}};
+    for (std::size_t suit = 0; suit < kSuits.size(); ++suit) {
+      controls.pictures[suit] = &hand[SlotPicture(slot, kSuits[suit])];
+    }
+    return controls;
+  };
+  return {find(kSlotOrder[Slot])...};
+}
+
+OutsControls FindOuts(const forms::Form& hand) {
+  OutsControls outs{
+      hand["txtOuts"], hand["txtOutCard"], hand["txtOutStraight"], hand["txtOutFlush"], {}, {}};
+  for (int n = 1; n <= 20; ++n) {
+    outs.outs[static_cast<std::size_t>(n - 1)] = &hand["txtHelpOut" + std::to_string(n)];
+    outs.labels[static_cast<std::size_t>(n - 1)] = &hand["txtHelpGot" + std::to_string(n)];
+  }
+  return outs;
+}
+
+// Adds the design's controls, then finds those the program uses.
+HandControls AddControls(forms::Form& hand) {
+  AddOutputs(hand);
+  AddSlots(hand);
+  AddMemory(hand);
+  return {FindSlots(hand, std::make_index_sequence<kSlotOrder.size()>()),
+          hand["txtAdvice"],
+          hand["txtBetOdds"],
+          hand["txtPocketRank"],
+          hand["lblPocketDesc"],
+          hand["cmbPreFlopOp"],
+          FindOuts(hand)};
+}
+
 }  // namespace
 
-std::unique_ptr<forms::Form> CreateHandWindow(forms::Application& app) {
-  auto form = std::make_unique<forms::Form>(forms::FormDesign{
-      .name = kHandWindow,
-      .caption = "Tavrin 2.0",
-      .client = {45, 9480, 13515, 1560},
-      .back = forms::kGreen,
-      .font = Font{"MS Sans Serif", 8.25, true},
-      .close_button = true,
-      .taskbar = true,
-      .icon = "tavrin_icon"});
-  AddOutputs(*form);
-  AddSlots(*form);
-  AddMemory(*form);
+HandWindow::HandWindow()
+    : forms::Form(forms::FormDesign{.name = kHandWindow,
+                                    .caption = "Tavrin 2.0",
+                                    .client = {45, 9480, 13515, 1560},
+                                    .back = forms::kGreen,
+                                    .font = Font{"MS Sans Serif", 8.25, true},
+                                    .close_button = true,
+                                    .taskbar = true,
+                                    .icon = "tavrin_icon"}),
+      controls_(AddControls(*this)) {}
 
-  for (std::string_view slot : kSlotOrder) {
-    std::string name(slot);
-    (*form)[SlotText(slot)].OnChange([&app, name] { StoreRankCode(app, name); });
-  }
-  (*form)["cmdBack"].OnClick([&app] { Back(app); });
-  (*form)["cmdClear"].OnClick([&app] { Clear(app); });
-  return form;
+std::unique_ptr<HandWindow> CreateHandWindow(forms::Application& app) {
+  auto window = std::make_unique<HandWindow>();
+  const HandControls& hand = window->controls();
+  for (const SlotControls& slot : hand.slots) slot.text.OnChange([&slot] { StoreRankCode(slot); });
+  (*window)["cmdBack"].OnClick([&app, &hand] { Back(app, hand); });
+  (*window)["cmdClear"].OnClick([&app, &hand] { Clear(app, hand); });
+  return window;
+}
+
+const HandControls& HandWindowOf(forms::Application& app) {
+  return static_cast<HandWindow&>(app.Get(kHandWindow)).controls();
 }
 
 }  // namespace tavrin::board

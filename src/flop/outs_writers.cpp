@@ -25,15 +25,6 @@ const std::string& LabelField(int n) {
   return names.at(static_cast<std::size_t>(n - 1));
 }
 
-void HandOutsWriter::SetOutsCount(const std::string& count) { hand_[kOutsCountField].SetText(count); }
-
-void HandOutsWriter::SetFlushOut(const std::string& suit) { hand_[kFlushOutField].SetText(suit); }
-
-void HandOutsWriter::SetOutEntry(int n, const std::string& out, const std::string& label) {
-  hand_[OutField(n)].SetText(out);
-  hand_[LabelField(n)].SetText(label);
-}
-
 std::string OutsRecord::Field(const std::string& name) const {
   for (auto write = writes_.rbegin(); write != writes_.rend(); ++write) {
     if (write->first == name) return write->second;

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "board/windows.h"
 #include "flop/flop_cards.h"
-#include "forms/form.h"
 
 namespace tavrin::flop {
 
@@ -19,13 +19,16 @@ const std::string& LabelField(int n);  // txtHelpGot<n>
 // Writes the side results into the hand window's fields.
 class HandOutsWriter : public OutsWriter {
  public:
-  explicit HandOutsWriter(forms::Form& hand) : hand_(hand) {}
-  void SetOutsCount(const std::string& count) override;
-  void SetFlushOut(const std::string& suit) override;
-  void SetOutEntry(int n, const std::string& out, const std::string& label) override;
+  explicit HandOutsWriter(const board::OutsControls& fields) : fields_(fields) {}
+  void SetOutsCount(const std::string& count) override { fields_.count.SetText(count); }
+  void SetFlushOut(const std::string& suit) override { fields_.flush_out.SetText(suit); }
+  void SetOutEntry(int n, const std::string& out, const std::string& label) override {
+    fields_.Out(n).SetText(out);
+    fields_.Label(n).SetText(label);
+  }
 
  private:
-  forms::Form& hand_;
+  const board::OutsControls& fields_;
 };
 
 // Keeps every write, by field name, in the order written.

@@ -30,6 +30,8 @@ class Form {
   using Handler = std::function<void()>;
 
   explicit Form(FormDesign design);
+  // Windows with handles to their controls derive from Form.
+  virtual ~Form() = default;
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 

@@ -11,23 +11,27 @@
 namespace tavrin::preflop {
 namespace {
 
+using board::HandControls;
+
 class HandWindowWriter : public PreFlopWriter {
  public:
-  explicit HandWindowWriter(forms::Form& hand) : hand_(hand) {}
-  void SetPocketRank(const std::string& rank) override { hand_["txtPocketRank"].SetText(rank); }
-  void SetAdvice(const std::string& advice) override { hand_["txtAdvice"].SetText(advice); }
+  explicit HandWindowWriter(const HandControls& hand) : hand_(hand) {}
+  void SetPocketRank(const std::string& rank) override { hand_.pocket_rank.SetText(rank); }
+  void SetAdvice(const std::string& advice) override { hand_.advice.SetText(advice); }
 
  private:
-  forms::Form& hand_;
+  const HandControls& hand_;
 };
 
 // Looked up in both card orders; the order the table stores wins.
-void ShowNickname(forms::Form& hand) {
-  const std::string& rank1 = hand["txtPocket1"].text();
-  const std::string& rank2 = hand["txtPocket2"].text();
-  const std::string& suit1 = hand["txtPocket1Card"].text();
-  const std::string& suit2 = hand["txtPocket2Card"].text();
-  forms::Control& caption = hand["lblPocketDesc"];
+void ShowNickname(const HandControls& hand) {
+  const board::SlotControls& pocket1 = hand.slots[board::kPocket1];
+  const board::SlotControls& pocket2 = hand.slots[board::kPocket2];
+  const std::string& rank1 = pocket1.text.text();
+  const std::string& rank2 = pocket2.text.text();
+  const std::string& suit1 = pocket1.suit.text();
+  const std::string& suit2 = pocket2.suit.text();
+  forms::Control& caption = hand.nickname;
   const PocketNickname* reversed = FindPocketNickname(rank2, rank1);
   const bool reversed_holds = reversed != nullptr && SuitConditionHolds(reversed->condition, suit1, suit2);
   caption.SetText(reversed_holds ? std::string(reversed->nickname) : "");
@@ -37,21 +41,22 @@ void ShowNickname(forms::Form& hand) {
   }
 }
 
-void RunPreFlopStreet(forms::Form& hand, forms::Application& app) {
-  board::StoreRankCode(app, "Pocket2");
+void RunPreFlopStreet(const HandControls& hand) {
+  const board::SlotControls& pocket1 = hand.slots[board::kPocket1];
+  const board::SlotControls& pocket2 = hand.slots[board::kPocket2];
+  board::StoreRankCode(pocket2);
   ShowNickname(hand);
   // Back and Clear empty the slot before its rank code: the old code still
   // chooses a procedure, which then finds no hand and empties the odds.
-  const std::optional<int> code = forms::ParseInt16(hand["txtPocket2Rank"].text());
+  const std::optional<int> code = forms::ParseInt16(pocket2.rank.text());
   if (!code) return;
   // A count that is no number has no odds, as a count outside 2 to 10.
-  const std::optional<int> players = forms::ParseInt16(hand["cmbPreFlopOp"].text());
-  const PreFlopCards cards{hand["txtPocket1"].text(), hand["txtPocket1Card"].text(),
-                           hand["txtPocket2"].text(), hand["txtPocket2Card"].text(),
+  const std::optional<int> players = forms::ParseInt16(hand.player_count.text());
+  const PreFlopCards cards{pocket1.text.text(), pocket1.suit.text(), pocket2.text.text(), pocket2.suit.text(),
                            static_cast<std::int16_t>(players.value_or(0))};
   HandWindowWriter writer(hand);
   const std::string odds = *code > 206 ? AdvisePreFlopHigh(cards, writer) : AdvisePreFlopLow(cards, writer);
-  hand["txtBetOdds"].SetText(odds);
+  hand.bet_odds.SetText(odds);
 }
 
 // The last rank of each band of imgFace1 to imgFace7; imgFace8 takes the rest.
@@ -69,11 +74,11 @@ int FaceOfRank(const std::string& rank_text) {
 
 }  // namespace
 
-void BindPreFlopStreet(forms::Form& hand, forms::Application& app) {
-  hand["txtPocket2"].OnChange([&app, &hand] { RunPreFlopStreet(hand, app); });
-  hand["txtPocketRank"].OnChange([&app, &hand] {
-    const int face = FaceOfRank(hand["txtPocketRank"].text());
-    app.Field(board::kCardList, "imgFace" + std::to_string(face)).SetVisible(true);
+void BindPreFlopStreet(const HandControls& hand, forms::Application& app) {
+  hand.slots[board::kPocket2].text.OnChange([&hand] { RunPreFlopStreet(hand); });
+  hand.pocket_rank.OnChange([&app, &hand] {
+    const int face = FaceOfRank(hand.pocket_rank.text());
+    board::CardListOf(app).Face(face).SetVisible(true);
   });
 }
 

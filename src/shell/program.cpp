@@ -14,8 +14,8 @@ void RegisterWindows(forms::Application& app) {
   app.Register(kStartupWindow, [](forms::Application& app) { return CreateStartupWindow(app); });
   app.Register(board::kHandWindow, [](forms::Application& app) {
     auto hand = board::CreateHandWindow(app);
-    preflop::BindPreFlopStreet(*hand, app);
-    flop::BindFlopStreet(*hand, app);
+    preflop::BindPreFlopStreet(hand->controls(), app);
+    flop::BindFlopStreet(hand->controls());
     later_streets::BindTurnAndRiverStreets(*hand, app);
     BindForumAndExit(*hand, app);
     return hand;
