@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "forms/control.h"
@@ -60,7 +60,7 @@ class Form {
  private:
   FormDesign design_;
   std::vector<std::unique_ptr<Control>> controls_;
-  std::map<std::string, Control*> by_name_;
+  std::unordered_map<std::string, Control*> by_name_;
   bool shown_ = false;
   Handler on_load_;
   Handler on_unload_;
