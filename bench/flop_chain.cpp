@@ -31,7 +31,7 @@ constexpr std::size_t kHands = 1000;
 
 // The same hands on every run: five distinct cards of a shuffled deck each,
 // dealt in the order a player sees them.
-std::vector<flop::FlopCards> FixedHands() {
+std::vector<flop::FlopHand> FixedHands() {
   std::vector<flop::FlopCard> deck;
   for (std::string_view suit : board::kSuits) {
     for (std::string_view rank : board::kRankTexts) {
@@ -40,7 +40,7 @@ std::vector<flop::FlopCards> FixedHands() {
     }
   }
   std::mt19937 engine(20240611);
-  std::vector<flop::FlopCards> hands;
+  std::vector<flop::FlopHand> hands;
   std::vector<std::size_t> order(deck.size());
   while (hands.size() < kHands) {
     std::iota(order.begin(), order.end(), 0);
@@ -51,11 +51,11 @@ std::vector<flop::FlopCards> FixedHands() {
 }
 
 void FlopChain(benchmark::State& state) {
-  const std::vector<flop::FlopCards> hands = FixedHands();
+  const std::vector<flop::FlopHand> hands = FixedHands();
   DroppedOuts outs;
   for (auto _ : state) {
     std::size_t advice = 0;
-    for (const flop::FlopCards& cards : hands) advice += AdviseOneHand(cards, outs);
+    for (const flop::FlopHand& hand : hands) advice += AdviseOneHand(hand, outs);
     benchmark::DoNotOptimize(advice);
   }
   state.counters["per_hand"] =

@@ -14,13 +14,26 @@ struct FlopCard {
 
 // The inputs of every flop advisor: the two pocket cards, then the three flop
 // cards in the advisor's rotation. The pair-with-draws advisors read the flop
-// cards as the pair card and the two side cards.
+// cards as the pair card and the two side cards. The cards are held elsewhere,
+// so that a rotation moves no card.
 struct FlopCards {
+  const FlopCard& pocket1;
+  const FlopCard& pocket2;
+  const FlopCard& flop1;
+  const FlopCard& flop2;
+  const FlopCard& flop3;
+};
+
+// Five cards held by value, Pocket1 to Flop3, for whoever reads or makes
+// them; advisors receive them as FlopCards.
+struct FlopHand {
   FlopCard pocket1;
   FlopCard pocket2;
   FlopCard flop1;
   FlopCard flop2;
   FlopCard flop3;
+
+  operator FlopCards() const { return {pocket1, pocket2, flop1, flop2, flop3}; }
 };
 
 // Where an answering advisor writes its side results: the outs count, the out

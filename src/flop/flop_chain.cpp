@@ -69,11 +69,7 @@ ChainAnswer RunFlopChain(const FlopCards& cards, OutsWriter& outs, std::span<con
   ChainAnswer answer;
   for (std::size_t i = 0; i < members.size(); ++i) {
     const ChainMember& member = members[i];
-    if (member.rotation == FlopRotation::k1) {
-      answer.advice = member.advise(cards, outs);
-    } else {
-      answer.advice = member.advise(InRotation(cards, member.rotation), outs);
-    }
+    answer.advice = member.advise(InRotation(cards, member.rotation), outs);
     if (!answer.advice.empty()) {
       answer.position = static_cast<int>(i) + 1;
       break;

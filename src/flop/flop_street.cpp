@@ -20,14 +20,14 @@ std::optional<FlopCard> ReadCard(const board::SlotControls& slot) {
 
 // The five cards as the hand window holds them, in the first rotation; nothing
 // when a rank code field does not hold a number.
-std::optional<FlopCards> ReadFlopCards(const board::HandControls& hand) {
+std::optional<FlopHand> ReadFlopCards(const board::HandControls& hand) {
   auto pocket1 = ReadCard(hand.slots[board::kPocket1]);
   auto pocket2 = ReadCard(hand.slots[board::kPocket2]);
   auto flop1 = ReadCard(hand.slots[board::kFlop1]);
   auto flop2 = ReadCard(hand.slots[board::kFlop2]);
   auto flop3 = ReadCard(hand.slots[board::kFlop3]);
   if (!pocket1 || !pocket2 || !flop1 || !flop2 || !flop3) return std::nullopt;
-  return FlopCards{*pocket1, *pocket2, *flop1, *flop2, *flop3};
+  return FlopHand{*pocket1, *pocket2, *flop1, *flop2, *flop3};
 }
 
 }  // namespace

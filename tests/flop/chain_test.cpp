@@ -15,15 +15,17 @@ namespace {
 using testing::Hand;
 
 // The hand's flop cards in each of their six orders.
-std::vector<FlopCards> AllFlopOrders(const FlopCards& hand) {
-  std::array<FlopCard, 3> flop = {hand.flop1, hand.flop2, hand.flop3};
+std::vector<FlopCards> AllFlopOrders(const FlopHand& hand) {
+  const std::array<const FlopCard*, 3> flop = {&hand.flop1, &hand.flop2, &hand.flop3};
   std::array<int, 3> order = {0, 1, 2};
   std::vector<FlopCards> orders;
   do {
-    orders.push_back({hand.pocket1, hand.pocket2, flop[order[0]], flop[order[1]], flop[order[2]]});
+    orders.push_back({hand.pocket1, hand.pocket2, *flop[order[0]], *flop[order[1]], *flop[order[2]]});
   } while (std::next_permutation(order.begin(), order.end()));
   return orders;
 }
+// The orders refer to the hand's cards, which must outlive them.
+std::vector<FlopCards> AllFlopOrders(const FlopHand&& hand) = delete;
 
 // Each out with its label, whatever entry it went to.
 std::vector<std::string> OutsAsSet(const OutsRecord& record) {
@@ -45,7 +47,8 @@ TEST(FlopChain, GivesTheSameAnswerForEveryOrderOfTheFlop) {
     const ChainAnswer first = RunFlopChain(Hand(hand), first_outs);
     EXPECT_EQ(first.position, position) << hand;
     EXPECT_FALSE(first.advice.empty()) << hand;
-    for (const FlopCards& order : AllFlopOrders(Hand(hand))) {
+    const FlopHand dealt = Hand(hand);
+    for (const FlopCards& order : AllFlopOrders(dealt)) {
       OutsRecord outs;
       const ChainAnswer answer = RunFlopChain(order, outs);
       EXPECT_EQ(answer.advice, first.advice) << hand;
@@ -59,7 +62,8 @@ TEST(FlopChain, GivesTheSameAnswerForEveryOrderOfTheFlop) {
 // the pair's entries 3 and 4, which always hold the second and third flop card.
 TEST(FlopChain, KeepsTheOrderDependentAnswers) {
   int kind_or_full_house = 0;
-  for (const FlopCards& order : AllFlopOrders(Hand("AS KS AH KC 7S"))) {
+  const FlopHand two_pair = Hand("AS KS AH KC 7S");
+  for (const FlopCards& order : AllFlopOrders(two_pair)) {
     OutsRecord outs;
     const std::string advice = RunFlopChain(order, outs).advice;
     if (advice.find("catching a Kind or a Full House") == std::string::npos) continue;
@@ -69,7 +73,8 @@ TEST(FlopChain, KeepsTheOrderDependentAnswers) {
   EXPECT_EQ(kind_or_full_house, 1);
 
   // A pair below a board pair is left to the fallback.
-  for (const FlopCards& order : AllFlopOrders(Hand("7S KH 7D 9C 9S"))) {
+  const FlopHand pair_below = Hand("7S KH 7D 9C 9S");
+  for (const FlopCards& order : AllFlopOrders(pair_below)) {
     OutsRecord pair_outs;
     EXPECT_EQ(RunFlopChain(order, pair_outs).position, 29);
     EXPECT_EQ(pair_outs.Field("txtHelpOut3"), order.flop2.rank_text);

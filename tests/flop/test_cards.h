@@ -25,7 +25,7 @@ inline FlopCard Card(const std::string& name) {
 }
 
 // Pocket1, Pocket2, Flop1, Flop2, Flop3, as "9S 8S 7S 6S 5S".
-inline FlopCards Hand(const std::string& five) {
+inline FlopHand Hand(const std::string& five) {
   std::istringstream in(five);
   std::vector<FlopCard> cards;
   for (std::string name; in >> name;) cards.push_back(Card(name));

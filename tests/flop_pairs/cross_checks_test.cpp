@@ -20,6 +20,7 @@ namespace {
 using flop::FlopAdvisor;
 using flop::FlopCard;
 using flop::FlopCards;
+using flop::FlopHand;
 
 struct Result {
   std::string advice;
@@ -68,8 +69,8 @@ void ForEachPairedHand(const std::function<void(const FlopCards&, std::size_t la
             if (pair == p2 && p1 == p2) continue;  // a pocket pair once is enough
             for (std::size_t layout = 0; layout < kLayouts.size(); ++layout) {
               const auto& suit = kLayouts[layout];
-              const FlopCards cards{MakeCard(p1, suit[0]), MakeCard(p2, suit[1]), MakeCard(pair, suit[2]),
-                                    MakeCard(s1, suit[3]), MakeCard(s2, suit[4])};
+              const FlopHand cards{MakeCard(p1, suit[0]), MakeCard(p2, suit[1]), MakeCard(pair, suit[2]),
+                                   MakeCard(s1, suit[3]), MakeCard(s2, suit[4])};
               if (AllDifferent(cards)) visit(cards, layout);
             }
           }

@@ -38,7 +38,7 @@ inline flop::FlopCard Card(std::string_view text, std::string_view default_suit 
 
 // A hand as dealt: "Pocket1 Pocket2 Flop1 Flop2 Flop3". Cards without a suit
 // get Spade, Heart, Diamond, Club, Spade in turn, which holds no flush draw.
-inline flop::FlopCards Dealt(std::string_view hand) {
+inline flop::FlopHand Dealt(std::string_view hand) {
   static constexpr std::string_view kTurnSuits[] = {"Spade", "Heart", "Diamond", "Club", "Spade"};
   std::vector<flop::FlopCard> cards;
   std::size_t start = 0;
