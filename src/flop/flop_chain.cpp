@@ -66,16 +66,12 @@ FlopCards InRotation(const FlopCards& cards, FlopRotation rotation) {
 std::span<const ChainMember> FlopAdvisorChain() { return kChain; }
 
 ChainAnswer RunFlopChain(const FlopCards& cards, OutsWriter& outs, std::span<const ChainMember> members) {
-  ChainAnswer answer;
   for (std::size_t i = 0; i < members.size(); ++i) {
     const ChainMember& member = members[i];
-    answer.advice = member.advise(InRotation(cards, member.rotation), outs);
-    if (!answer.advice.empty()) {
-      answer.position = static_cast<int>(i) + 1;
-      break;
-    }
+    std::string advice = member.advise(InRotation(cards, member.rotation), outs);
+    if (!advice.empty()) return {std::move(advice), static_cast<int>(i) + 1};
   }
-  return answer;
+  return {};
 }
 
 }  // namespace tavrin::flop
