@@ -18,6 +18,16 @@ inline void WriteCodeEntry(OutsWriter& outs, int n, int code, std::string_view l
   outs.SetOutEntry(n, std::to_string(code), std::string(label));
 }
 
-inline bool Pairs(const FlopCard& a, const FlopCard& b) { return a.rank_text == b.rank_text; }
+// Rank texts are one or two characters: compared in place, without a call to
+// memcmp, since the chain compares them many times for every hand.
+inline bool Pairs(const FlopCard& a, const FlopCard& b) {
+  const std::string& x = a.rank_text;
+  const std::string& y = b.rank_text;
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
 
 }  // namespace tavrin::flop

@@ -5,6 +5,7 @@
 
 #include "board/cards.h"
 #include "flop/handover_texts.h"
+#include "flop/write_outs.h"
 
 namespace tavrin::flop_pairs {
 
@@ -12,6 +13,7 @@ namespace {
 
 using board::kAceCode;
 using board::kTwoCode;
+using flop::Pairs;
 
 // The outs of four ranks in a row: both neighbours, or the one that exists,
 // since the Ace never counts below the 2.
@@ -25,11 +27,8 @@ std::vector<int> RunOuts(int bottom, int top) {
 
 std::optional<PairRoles> MatchPair(const flop::FlopCards& cards) {
   const auto holds_pair = [&cards](const flop::FlopCard& paired, const flop::FlopCard& kicker) {
-    const std::string& pair = paired.rank_text;
-    const std::string& other = kicker.rank_text;
-    return cards.flop1.rank_text == pair && other != pair && cards.flop2.rank_text != pair &&
-           cards.flop3.rank_text != pair && cards.flop2.rank_text != other &&
-           cards.flop3.rank_text != other;
+    return Pairs(cards.flop1, paired) && !Pairs(kicker, paired) && !Pairs(cards.flop2, paired) &&
+           !Pairs(cards.flop3, paired) && !Pairs(cards.flop2, kicker) && !Pairs(cards.flop3, kicker);
   };
   if (holds_pair(cards.pocket1, cards.pocket2)) return PairRoles{&cards.pocket1, &cards.pocket2};
   if (holds_pair(cards.pocket2, cards.pocket1)) return PairRoles{&cards.pocket2, &cards.pocket1};
