@@ -112,7 +112,14 @@ constexpr std::array<forms::Twips, kTellCount> kTellPlaces = {{
 
 }  // namespace
 
-std::string TellWindow(int number) { return "frmTell" + std::to_string(number); }
+const std::string& TellWindow(int number) {
+  static const auto names = [] {
+    std::array<std::string, kTellCount> all;
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = "frmTell" + std::to_string(i + 1);
+    return all;
+  }();
+  return names.at(static_cast<std::size_t>(number - 1));
+}
 
 std::unique_ptr<forms::Form> CreateInstructionsWindow() {
   auto form = std::make_unique<forms::Form>(forms::FormDesign{

@@ -76,12 +76,12 @@ long long ScreenPixels(double twips, double twips_per_pixel) {
   return RoundToWhole(twips) / per_pixel;
 }
 
-void ScreenSizeTest(forms::Application& app, forms::Form& demo) {
+void ScreenSizeTest(forms::Application& app, forms::Control& resume) {
   const forms::ScreenMetrics screen = app.platform().Screen();
   const long long width = ScreenPixels(screen.width_twips, screen.twips_per_pixel_x);
   const long long height = ScreenPixels(screen.height_twips, screen.twips_per_pixel_y);
   if (width >= kMinimumWidth && height >= kMinimumHeight) {
-    demo["Command1"].SetVisible(false);
+    resume.SetVisible(false);
     return;
   }
   app.platform().ShowMessage(kScreenMessage, kScreenTitle);
@@ -89,10 +89,9 @@ void ScreenSizeTest(forms::Application& app, forms::Form& demo) {
   app.Unload(kStartupWindow);
 }
 
-void ChoosePokerSite(forms::Application& app, forms::Form& demo) {
-  forms::Control& resume = demo["Command1"];
+void ChoosePokerSite(forms::Application& app, const forms::Control& sites, forms::Control& resume) {
   resume.SetVisible(false);
-  const std::string chosen = demo["cmbPokerClick"].text();
+  const std::string chosen = sites.text();
   for (const PokerSite& site : kPokerSiteTable) {
     if (chosen != site.list_text) continue;
     if (app.platform().FileExists(site.client_program)) {
@@ -193,10 +192,12 @@ std::unique_ptr<forms::Form> CreateStartupWindow(forms::Application& app) {
   AddDesign(*form);
 
   forms::Form& demo = *form;
-  demo.OnLoad([&app, &demo] { ScreenSizeTest(app, demo); });
+  forms::Control& sites = demo["cmbPokerClick"];
+  forms::Control& resume = demo["Command1"];
+  demo.OnLoad([&app, &resume] { ScreenSizeTest(app, resume); });
   // Only choosing an item runs the choice; typing into the list runs nothing.
-  demo["cmbPokerClick"].OnClick([&app, &demo] { ChoosePokerSite(app, demo); });
-  demo["Command1"].OnClick([&app] { Continue(app); });
+  sites.OnClick([&app, &sites, &resume] { ChoosePokerSite(app, sites, resume); });
+  resume.OnClick([&app] { Continue(app); });
   demo["Image1"].OnClick([&app] { app.platform().OpenWebPage(web::kPartyPoker); });
   demo["Label3"].OnClick([&app] { app.platform().OpenWebPage(web::kPokerRoomBonusPage); });
   demo["Label4"].OnClick([&app] { app.platform().OpenWebPage(web::kForumPage); });
