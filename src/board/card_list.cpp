@@ -143,7 +143,8 @@ std::unique_ptr<CardList> CreateCardList(forms::Application& app) {
   const CardListControls& cards = window->controls();
   for (std::size_t suit = 0; suit < kSuits.size(); ++suit) {
     for (std::size_t rank = 0; rank < kRankTexts.size(); ++rank) {
-      cards.Button(suit, rank).OnClick([&app, suit, rank] { PlaceCard(app, suit, rank); });
+      forms::Control& button = cards.Button(suit, rank);
+      button.OnClick([&app, &button, suit, rank] { PlaceCard(app, button, suit, rank); });
     }
   }
   cards.player_count.OnChange([&app, &cards] { CopyPlayerCount(app, cards); });

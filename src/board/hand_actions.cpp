@@ -15,8 +15,8 @@ void EmptyOutsFields(const OutsControls& outs) {
   for (forms::Control* label : outs.labels) label->SetText("");
 }
 
-void HideFaces(forms::Application& app) {
-  for (forms::Control* face : CardListOf(app).faces) face->SetVisible(false);
+void HideFaces(const CardListControls& cards) {
+  for (forms::Control* face : cards.faces) face->SetVisible(false);
 }
 
 // Enabling an enabled button would change nothing.
@@ -44,7 +44,7 @@ void StoreRankCode(const SlotControls& slot) {
   if (auto code = RankCodeOf(slot.text.text())) slot.rank.SetText(std::to_string(*code));
 }
 
-void PlaceCard(forms::Application& app, std::size_t suit, std::size_t rank) {
+void PlaceCard(forms::Application& app, forms::Control& button, std::size_t suit, std::size_t rank) {
   const std::string suit_word(kSuits[suit]);
   for (const SlotControls& slot : HandWindowOf(app).slots) {
     if (!slot.text.text().empty()) continue;
@@ -54,7 +54,7 @@ void PlaceCard(forms::Application& app, std::size_t suit, std::size_t rank) {
     slot.text.SetText(std::string(kRankTexts[rank]));
     break;
   }
-  CardListOf(app).Button(suit, rank).SetEnabled(false);
+  button.SetEnabled(false);
 }
 
 void Back(forms::Application& app, const HandControls& hand) {
@@ -74,7 +74,7 @@ void Back(forms::Application& app, const HandControls& hand) {
     hand.advice.SetText("");
   } else if (last == kPocket2) {
     TakeBackSlot(app, hand.slots[kPocket2]);
-    HideFaces(app);
+    HideFaces(CardListOf(app));
     hand.bet_odds.SetText("");
     hand.advice.SetText("");
   } else {
@@ -94,8 +94,9 @@ void Clear(forms::Application& app, const HandControls& hand) {
   hand.pocket_rank.SetText("");
   hand.advice.SetText("");
   EmptyOutsFields(hand.outs);
-  HideFaces(app);
-  for (forms::Control* button : CardListOf(app).buttons) Enable(*button);
+  const CardListControls& cards = CardListOf(app);
+  HideFaces(cards);
+  for (forms::Control* button : cards.buttons) Enable(*button);
 }
 
 }  // namespace tavrin::board

@@ -100,7 +100,7 @@ void StoreRankCode(const SlotControls& slot);
 
 // Puts the card into the first free slot, then disables its button. suit and
 // rank: indexes in kSuits and kRankTexts.
-void PlaceCard(forms::Application& app, std::size_t suit, std::size_t rank);
+void PlaceCard(forms::Application& app, forms::Control& button, std::size_t suit, std::size_t rank);
 
 // Takes back the last card, or every card from the third flop card on.
 void Back(forms::Application& app, const HandControls& hand);
