@@ -125,7 +125,7 @@ void Play(Player& player, const Deal& deal, Tally& tally) {
 // Each part deals its own hands, so that CTest can run the parts side by side.
 class RandomDeals : public ::testing::TestWithParam<std::uint64_t> {};
 
-constexpr std::int64_t kDealsPerPart = 375'000;
+constexpr std::int64_t kDealsPerPart = 500'000;
 
 TEST_P(RandomDeals, EveryAnswerIsTrueOfTheCards) {
   DealSource source(GetParam());
