@@ -99,14 +99,20 @@ bool StraightFlushKept(RiverRun& run) {
                               {kStraightFlushKept, kTailMaxMoney});
 }
 
-bool StraightFlushFound(RiverRun& run) {
-  if (run.River().empty() || run.memory.FlushOut().empty()) return false;
+// Answers with what the finder found with the river card, if anything; a
+// finder's empty result is never written.
+bool AnswerFound(RiverRun& run, std::string (*finder)(const RiverCards& cards)) {
+  if (run.River().empty()) return false;
   const auto cards = ReadRiverCards(run.fields);
   if (!cards) return false;
-  const std::string found = AdviseRiverStraightFlush(*cards);
+  const std::string found = finder(*cards);
   if (found.empty()) return false;
   run.Answer(found);
   return true;
+}
+
+bool StraightFlushFound(RiverRun& run) {
+  return !run.memory.FlushOut().empty() && AnswerFound(run, AdviseRiverStraightFlush);
 }
 
 bool FourOfAKindKept(RiverRun& run) {
@@ -152,15 +158,7 @@ bool StraightHit(RiverRun& run) {
   return false;
 }
 
-bool StraightFound(RiverRun& run) {
-  if (run.River().empty()) return false;
-  const auto cards = ReadRiverCards(run.fields);
-  if (!cards) return false;
-  const std::string found = AdviseRiverStraight(*cards);
-  if (found.empty()) return false;
-  run.Answer(found);
-  return true;
-}
+bool StraightFound(RiverRun& run) { return AnswerFound(run, AdviseRiverStraight); }
 
 bool TripsKept(RiverRun& run) {
   return run.AnswerIfTurnSaid({kTurnThreeOfAKindHitText}, {kTripsKept, kTailHighHand});
