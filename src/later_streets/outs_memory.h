@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "later_streets/hand_fields.h"
+#include "board/windows.h"
 
 namespace tavrin::later_streets {
 
@@ -30,16 +30,16 @@ class OutsMemory {
 
 class HandOutsMemory : public OutsMemory {
  public:
-  explicit HandOutsMemory(const HandFields& fields) : fields_(fields) {}
-  const std::string& Out(int n) const override { return fields_.outs.at(n)->text(); }
-  const std::string& Label(int n) const override { return fields_.labels.at(n)->text(); }
-  const std::string& FlushOut() const override { return fields_.flush_out.text(); }
-  void SetOut(int n, const std::string& out) override { fields_.outs.at(n)->SetText(out); }
-  void SetLabel(int n, const std::string& label) override { fields_.labels.at(n)->SetText(label); }
-  void SetFlushOut(const std::string& suit) override { fields_.flush_out.SetText(suit); }
+  explicit HandOutsMemory(const board::HandControls& hand) : outs_(hand.outs) {}
+  const std::string& Out(int n) const override { return outs_.Out(n).text(); }
+  const std::string& Label(int n) const override { return outs_.Label(n).text(); }
+  const std::string& FlushOut() const override { return outs_.flush_out.text(); }
+  void SetOut(int n, const std::string& out) override { outs_.Out(n).SetText(out); }
+  void SetLabel(int n, const std::string& label) override { outs_.Label(n).SetText(label); }
+  void SetFlushOut(const std::string& suit) override { outs_.flush_out.SetText(suit); }
 
  private:
-  const HandFields& fields_;
+  const board::OutsControls& outs_;
 };
 
 // Entries start empty, or as given; every write is kept in order.

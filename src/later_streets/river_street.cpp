@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/cards.h"
 #include "flop/handover_texts.h"
 #include "forms/number.h"
 #include "later_streets/decision_list.h"
@@ -47,10 +48,10 @@ constexpr std::array<std::string_view, 2> kNoHelp = {
 // One run of the river's decision list. Until the answer is written, the
 // advice field still holds the turn's advice.
 struct RiverRun {
-  explicit RiverRun(const HandFields& fields) : fields(fields), memory(fields) {}
+  explicit RiverRun(const board::HandControls& fields) : fields(fields), memory(fields) {}
 
-  const HandFields::Slot& RiverSlot() const { return fields.slots[kRiverSlot]; }
-  const std::string& River() const { return RiverSlot().rank_text->text(); }
+  const board::SlotControls& RiverSlot() const { return fields.slots[board::kRiver]; }
+  const std::string& River() const { return RiverSlot().text.text(); }
   const std::string& TurnAdvice() const { return fields.advice.text(); }
   void Answer(const std::string& advice) { fields.advice.SetText(advice); }
 
@@ -71,26 +72,26 @@ struct RiverRun {
     return true;
   }
 
-  const HandFields& fields;
+  const board::HandControls& fields;
   HandOutsMemory memory;
 };
 
-std::optional<RiverCards> ReadRiverCards(const HandFields& fields) {
+std::optional<RiverCards> ReadRiverCards(const board::HandControls& fields) {
   RiverCards cards;
   for (std::size_t i = 0; i < cards.cards.size(); ++i) {
-    const HandFields::Slot& slot = fields.slots[i];
-    auto code = forms::ParseInt16(slot.rank_code->text());
+    const board::SlotControls& slot = fields.slots[i];
+    auto code = forms::ParseInt16(slot.rank.text());
     if (!code) return std::nullopt;
-    cards.cards[i] = {static_cast<std::int16_t>(*code), slot.suit->text()};
+    cards.cards[i] = {static_cast<std::int16_t>(*code), slot.suit.text()};
   }
-  cards.flush_out = fields.flush_out.text();
-  cards.pocket1_rank = fields.slots[0].rank_text->text();
-  cards.pocket2_rank = fields.slots[1].rank_text->text();
+  cards.flush_out = fields.outs.flush_out.text();
+  cards.pocket1_rank = fields.slots[board::kPocket1].text.text();
+  cards.pocket2_rank = fields.slots[board::kPocket2].text.text();
   return cards;
 }
 
 bool StoreRiverRankCode(RiverRun& run) {
-  StoreSlotRankCode(run.RiverSlot());
+  board::StoreRankCode(run.RiverSlot());
   return false;
 }
 
@@ -136,7 +137,7 @@ bool FlushKept(RiverRun& run) {
 }
 
 bool FlushHit(RiverRun& run) {
-  if (run.RiverSlot().suit->text() != run.memory.FlushOut()) return false;
+  if (run.RiverSlot().suit.text() != run.memory.FlushOut()) return false;
   run.Answer(Joined({kFlushHit, kTailAggressive}));
   return true;
 }
@@ -148,8 +149,8 @@ bool StraightKept(RiverRun& run) {
 
 bool StraightHit(RiverRun& run) {
   for (int n : {kStraightOut, kSecondStraightOut}) {
-    if (!HitsStraightOut(run.memory, n, run.RiverSlot().rank_code->text(), run.RiverSlot().suit->text(),
-                         run.fields.slots[0].suit->text())) {
+    if (!HitsStraightOut(run.memory, n, run.RiverSlot().rank.text(), run.RiverSlot().suit.text(),
+                         run.fields.slots[board::kPocket1].suit.text())) {
       continue;
     }
     run.Answer(Joined({kHitOpening, run.memory.Label(n), kRiverStraightPiece, kTailAggressive}));
@@ -215,11 +216,10 @@ constexpr DecisionStep<RiverRun> kRiverDecisionList[] = {
 
 }  // namespace
 
-const char* RiverStreet::Answer() {
-  RiverRun run(fields_);
+const char* RiverStreet::Answer() const {
+  RiverRun run(hand_);
   return RunDecisionList<RiverRun>(kRiverDecisionList, run);
 }
 
-const char* AnswerRiver(forms::Form& hand) { return RiverStreet(hand).Answer(); }
 
 }  // namespace tavrin::later_streets

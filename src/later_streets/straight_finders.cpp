@@ -14,8 +14,8 @@ namespace {
 using board::kAceCode;
 using board::kTwoCode;
 
-constexpr std::size_t kTurn = 5;
-constexpr std::size_t kRiver = 6;
+using board::kRiver;
+using board::kTurn;
 
 // The cards that join the turn card in each set the draw finder examines: at
 // least one pocket card, never the three flop cards alone.

@@ -51,16 +51,16 @@ constexpr std::array<void (*)(const TurnRankTexts&, OutsMemory&), 4> kRecordQuad
 
 // One run of the turn's decision list over the hand window's fields.
 struct TurnRun {
-  explicit TurnRun(const HandFields& fields) : fields(fields), memory(fields) {}
+  explicit TurnRun(const board::HandControls& fields) : fields(fields), memory(fields) {}
 
-  const HandFields::Slot& TurnSlot() const { return fields.slots[kTurnSlot]; }
-  const std::string& Turn() const { return TurnSlot().rank_text->text(); }
-  const std::string& TurnSuit() const { return TurnSlot().suit->text(); }
-  const std::string& TurnCode() const { return TurnSlot().rank_code->text(); }
+  const board::SlotControls& TurnSlot() const { return fields.slots[board::kTurn]; }
+  const std::string& Turn() const { return TurnSlot().text.text(); }
+  const std::string& TurnSuit() const { return TurnSlot().suit.text(); }
+  const std::string& TurnCode() const { return TurnSlot().rank.text(); }
   const std::string& Advice() const { return fields.advice.text(); }
   void Answer(const std::string& advice) { fields.advice.SetText(advice); }
 
-  const HandFields& fields;
+  const board::HandControls& fields;
   HandOutsMemory memory;
   // The flop's advice and straight outs, as they stood before the straight
   // check's attempt.
@@ -68,26 +68,26 @@ struct TurnRun {
   std::array<std::string, 4> kept_straight_outs;  // out 10, out 11, label 10, label 11
 };
 
-std::optional<TurnCards> ReadTurnCards(const HandFields& fields) {
+std::optional<TurnCards> ReadTurnCards(const board::HandControls& fields) {
   TurnCards cards;
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    const HandFields::Slot& slot = fields.slots[i];
-    auto code = forms::ParseInt16(slot.rank_code->text());
+    const board::SlotControls& slot = fields.slots[i];
+    auto code = forms::ParseInt16(slot.rank.text());
     if (!code) return std::nullopt;
-    cards[i] = {slot.rank_text->text(), static_cast<std::int16_t>(*code), slot.suit->text()};
+    cards[i] = {slot.text.text(), static_cast<std::int16_t>(*code), slot.suit.text()};
   }
   return cards;
 }
 
-TurnRankTexts ReadTurnRankTexts(const HandFields& fields) {
+TurnRankTexts ReadTurnRankTexts(const board::HandControls& fields) {
   TurnRankTexts ranks;
-  for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i] = fields.slots[i].rank_text->text();
+  for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i] = fields.slots[i].text.text();
   return ranks;
 }
 
-std::array<std::string, 6> ReadTurnSuits(const HandFields& fields) {
+std::array<std::string, 6> ReadTurnSuits(const board::HandControls& fields) {
   std::array<std::string, 6> suits;
-  for (std::size_t i = 0; i < suits.size(); ++i) suits[i] = fields.slots[i].suit->text();
+  for (std::size_t i = 0; i < suits.size(); ++i) suits[i] = fields.slots[i].suit.text();
   return suits;
 }
 
@@ -124,7 +124,7 @@ bool IsTwoPairWithBackdoorDraws(const std::string& flop_advice) {
 }
 
 bool StoreTurnRankCode(TurnRun& run) {
-  StoreSlotRankCode(run.TurnSlot());
+  board::StoreRankCode(run.TurnSlot());
   return false;
 }
 
@@ -218,7 +218,7 @@ bool FlushHit(TurnRun& run) {
 // The hit out stays: the river may still meet it.
 bool StraightHit(TurnRun& run) {
   for (int n : {kStraightOut, kSecondStraightOut}) {
-    if (!HitsStraightOut(run.memory, n, run.TurnCode(), run.TurnSuit(), run.fields.slots[0].suit->text()))
+    if (!HitsStraightOut(run.memory, n, run.TurnCode(), run.TurnSuit(), run.fields.slots[board::kPocket1].suit.text()))
       continue;
     run.Answer(Joined({kHitOpening, run.memory.Label(n), kTurnStraightPiece, kTailAggressive}));
     return true;
@@ -345,7 +345,7 @@ bool OpenEndedDrawMadeByTurn(TurnRun& run) {
 }
 
 bool ClosingAnswer(TurnRun& run) {
-  if (run.fields.slots[0].rank_text->text() == run.fields.slots[1].rank_text->text()) {
+  if (run.fields.slots[board::kPocket1].text.text() == run.fields.slots[board::kPocket2].text.text()) {
     run.Answer(Joined({kPocketPairKept, kTailHighHand}));
   } else {
     run.Answer(Joined({kNoHelp[0], kNoHelp[1], kNoHelp[2]}));
@@ -376,11 +376,10 @@ constexpr DecisionStep<TurnRun> kTurnDecisionList[] = {
 
 }  // namespace
 
-const char* TurnStreet::Answer() {
-  TurnRun run(fields_);
+const char* TurnStreet::Answer() const {
+  TurnRun run(hand_);
   return RunDecisionList<TurnRun>(kTurnDecisionList, run);
 }
 
-const char* AnswerTurn(forms::Form& hand) { return TurnStreet(hand).Answer(); }
 
 }  // namespace tavrin::later_streets

@@ -16,7 +16,7 @@ void RegisterWindows(forms::Application& app) {
     auto hand = board::CreateHandWindow(app);
     preflop::BindPreFlopStreet(hand->controls(), app);
     flop::BindFlopStreet(hand->controls());
-    later_streets::BindTurnAndRiverStreets(*hand, app);
+    later_streets::BindTurnAndRiverStreets(hand->controls(), app);
     BindForumAndExit(*hand, app);
     return hand;
   });

@@ -23,6 +23,7 @@
 #include "later_streets/river_street.h"
 #include "later_streets/sweep_checks.h"
 #include "later_streets/turn_street.h"
+#include "board/windows.h"
 #include "shell/headless_app.h"
 
 namespace tavrin::later_streets::testing {
@@ -101,8 +102,9 @@ class StreetBench {
     (*hand_)["txtRiver"].OnChange(nullptr);
     for (const std::string& name : StreetFields()) fields_.push_back(&(*hand_)[name]);
     reader_.emplace(*hand_);
-    turn_street_.emplace(*hand_);
-    river_street_.emplace(*hand_);
+    const auto& controls = board::HandWindowOf(app_.app());
+    turn_street_.emplace(controls);
+    river_street_.emplace(controls);
   }
 
   bool EnterFlop(const std::array<Card, 5>& cards) {
