@@ -158,7 +158,9 @@ std::string CheckWrites(const SweptHand& hand, const MemberRules& rules) {
   std::vector<std::string_view> written;
   std::array<std::string, 12> outs;
   for (std::size_t i = 0; i < writes.size(); ++i) {
-    const auto& [field, text] = writes[i];
+    // Named references, not a structured binding: the lambda below captures text.
+    const std::string& field = writes[i].first;
+    const std::string& text = writes[i].second;
     if (std::find(written.begin(), written.end(), field) != written.end()) return field + " written twice";
     written.push_back(field);
     if (text.empty()) return field + " written empty";

@@ -117,8 +117,9 @@ std::vector<std::pair<std::string, std::string>> PlayAndCheck(Player& player, co
 
 void Play(Player& player, const Deal& deal, Tally& tally) {
   ++tally.deals;
-  for (const auto& [kind, fault] : PlayAndCheck(player, deal, tally)) {
-    tally.failures.Add(kind, [&] { return Replay(player, deal, fault); });
+  for (const auto& failure : PlayAndCheck(player, deal, tally)) {
+    const std::string& fault = failure.second;
+    tally.failures.Add(failure.first, [&] { return Replay(player, deal, fault); });
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ class MainWindows : public ::testing::Test {
     return shown;
   }
 
-  long Created(const std::string& form) const {
+  std::ptrdiff_t Created(const std::string& form) const {
     return std::count(log.created.begin(), log.created.end(), form);
   }
 
