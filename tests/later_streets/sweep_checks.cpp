@@ -117,6 +117,61 @@ std::optional<int> OutRank(int entry, const std::string& out) {
   return code;
 }
 
+bool IsClosingAnswer(Street street, const std::string& advice) {
+  return advice.starts_with("You did not hit any of your outs") ||
+         (street == Street::kTurn && advice.starts_with("You still have a Pocket Pair on 4th Street."));
+}
+
+// The out left by the street before that the new card hits, named; empty for
+// none. An out for a higher straight flush is hit only in Pocket1's suit.
+std::string HitOut(std::span<const Card> cards, const StreetResult& before) {
+  const Card& card = cards.back();
+  if (!before.out_card.empty() && card.suit == before.out_card) return "the flush out";
+  constexpr std::array<std::string_view, 5> kRankLabels = {"4 of a Kind", "a Full House", "3 of a Kind",
+                                                           "Two Pair", "a Pair"};
+  const std::string rank_text = RankTextOf(card.rank);
+  for (int n = 1; n <= 4; ++n) {
+    const bool named =
+        std::find(kRankLabels.begin(), kRankLabels.end(), before.labels[n]) != kRankLabels.end();
+    if (named && before.outs[n] == rank_text) return "out " + std::to_string(n);
+  }
+  for (int n : {10, 11}) {
+    if (before.outs[n] != std::to_string(card.rank)) continue;
+    if (before.labels[n] == "a Higher Straight Flush" && card.suit != cards.front().suit) continue;
+    return "out " + std::to_string(n);
+  }
+  return "";
+}
+
+// Four of the six cards in the turn card's suit, with a pocket card among
+// them; or the whole board's four, beside pocket cards of two suits.
+bool TurnMadeFlushDraw(std::span<const Card> six) {
+  const std::string& suit = six[5].suit;
+  if (std::count_if(six.begin(), six.end(), [&](const Card& card) { return card.suit == suit; }) != 4) {
+    return false;
+  }
+  return six[0].suit == suit || six[1].suit == suit || six[0].suit != six[1].suit;
+}
+
+// Four consecutive ranks up to a King, held among the six cards, that take
+// in the turn card and a pocket card of another rank; never beside a pocket
+// pair.
+bool TurnMadeOpenEndedDraw(std::span<const Card> six) {
+  if (six[0].rank == six[1].rank) return false;
+  const int turn = six[5].rank;
+  auto held = [&](int rank) {
+    return std::any_of(six.begin(), six.end(), [&](const Card& card) { return card.rank == rank; });
+  };
+  for (int low = std::max(board::kTwoCode, turn - 3); low <= std::min(turn, board::kAceCode - 4); ++low) {
+    const int high = low + 3;
+    const bool pocket_in_run = std::any_of(six.begin(), six.begin() + 2, [&](const Card& pocket) {
+      return pocket.rank != turn && pocket.rank >= low && pocket.rank <= high;
+    });
+    if (pocket_in_run && held(low) && held(low + 1) && held(low + 2) && held(high)) return true;
+  }
+  return false;
+}
+
 // The memory's non-empty fields.
 std::string DescribeMemory(const StreetResult& fields) {
   std::string text = "txtOutCard \"" + fields.out_card + "\"";
@@ -192,6 +247,22 @@ std::string CheckTurnMemory(std::span<const Card> six_cards, const StreetResult&
     if (!rank) return "an out labelled " + label + " that is no rank" + where;
     if (!WouldComplete(six_cards, *rank, *hand))
       return "an out labelled " + label + " whose rank would not make it" + where;
+  }
+  return "";
+}
+
+std::string CheckNothingMissed(std::span<const Card> cards, Street street, const StreetResult& before,
+                               const std::string& advice) {
+  if (!IsClosingAnswer(street, advice)) return "";
+  if (const std::string out = HitOut(cards, before); !out.empty()) return "the new card hits " + out;
+  if (street == Street::kTurn) {
+    if (TurnMadeFlushDraw(cards)) return "the turn card makes a flush draw";
+    if (TurnMadeOpenEndedDraw(cards)) return "the turn card makes an open-ended straight draw";
+    return "";
+  }
+  const bool pocket_pair = cards[0].rank == cards[1].rank;
+  if (!pocket_pair && TakesPart(cards, cards.size() - 1, Hand::kStraight)) {
+    return "the river card makes a straight";
   }
   return "";
 }

@@ -49,6 +49,14 @@ std::string CheckAnswer(std::span<const Card> cards, Street street, const std::s
 // sound.
 std::string CheckTurnMemory(std::span<const Card> six_cards, const StreetResult& turn);
 
+// What the street missed: its closing answer (no help, or on the turn a
+// pocket pair kept) although the new card hits an out that the street before
+// it left (`before`), or makes a hand with it that the street looks for: on
+// the turn a flush draw or an open-ended straight draw, on the river a
+// straight. Empty when nothing was missed.
+std::string CheckNothingMissed(std::span<const Card> cards, Street street, const StreetResult& before,
+                               const std::string& advice);
+
 // How many answers of each kind: by the answer's first sentence, or by the
 // name of the step that gave it.
 using AnswerCounts = std::map<std::string, std::int64_t, std::less<>>;

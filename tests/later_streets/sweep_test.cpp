@@ -1,6 +1,7 @@
 // Fixed-seed random deals played through the whole program as a player
 // enters them: after the turn and after the river, the answer and the memory
-// the turn leaves must be true of the cards.
+// the turn leaves must be true of the cards, and the closing answer may come
+// only when the new card hit no out and made nothing the street looks for.
 
 #include <gtest/gtest.h>
 
@@ -100,18 +101,24 @@ std::vector<std::pair<std::string, std::string>> PlayAndCheck(Player& player, co
     if (!fault.empty()) failures.emplace_back(FailureKind(street, advice, fault), fault);
   };
   if (!player.Clear()) return {{"Clear cannot be clicked", ""}};
+  StreetResult flop;
+  StreetResult turn;
   for (std::size_t i = 0; i < deal.size(); ++i) {
+    if (i == 5) flop = player.Read();
     if (i == 6) {  // the turn is in
       const std::span<const Card> six(deal.data(), 6);
-      const StreetResult turn = player.Read();
+      turn = player.Read();
       Count(tally.turn_answers, AnswerKind(turn.advice));
       fail(Street::kTurn, turn.advice, CheckAnswer(six, Street::kTurn, turn.advice));
       fail(Street::kTurn, turn.advice, CheckTurnMemory(six, turn));
+      fail(Street::kTurn, turn.advice, CheckNothingMissed(six, Street::kTurn, flop, turn.advice));
     }
     if (!player.Enter(deal[i])) return {{"a card cannot be clicked", ""}};
   }
-  Count(tally.river_answers, AnswerKind(player.Advice()));
-  fail(Street::kRiver, player.Advice(), CheckAnswer(deal, Street::kRiver, player.Advice()));
+  const std::string& river = player.Advice();
+  Count(tally.river_answers, AnswerKind(river));
+  fail(Street::kRiver, river, CheckAnswer(deal, Street::kRiver, river));
+  fail(Street::kRiver, river, CheckNothingMissed(deal, Street::kRiver, turn, river));
   return failures;
 }
 

@@ -204,6 +204,7 @@ void SweepFlop(StreetBench& bench, const std::array<Card, 5>& flop, Tally& tally
     fail(Street::kTurn, turn.advice, turn_step ? "" : "no step answered", "");
     fail(Street::kTurn, turn.advice, CheckAnswer(six, Street::kTurn, turn.advice), "");
     fail(Street::kTurn, turn.advice, CheckTurnMemory(six, turn), "");
+    fail(Street::kTurn, turn.advice, CheckNothingMissed(six, Street::kTurn, flop_fields, turn.advice), "");
 
     const std::vector<std::string> after_turn = bench.Save();
     for (const Card& river_card : unseen) {
@@ -216,6 +217,7 @@ void SweepFlop(StreetBench& bench, const std::array<Card, 5>& flop, Tally& tally
       Count(tally.river_steps, river_step ? river_step : "none");
       fail(Street::kRiver, river, river_step ? "" : "no step answered", river);
       fail(Street::kRiver, river, CheckAnswer(hand, Street::kRiver, river), river);
+      fail(Street::kRiver, river, CheckNothingMissed(hand, Street::kRiver, turn, river), river);
     }
   }
 }
