@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/control.h"
 #include "street_fixture.h"
 
 namespace tavrin::later_streets {
@@ -131,6 +132,23 @@ TEST(RiverStreet, AnswersFromTheTurnsAdviceTheOutsAndTheFinders) {
        {},
        "5C",
        "You hit a Straight on 5th Street!  " + kHighStraight},
+      {"the second straight out, where the first set the finder tries is a wheel",
+       "AS 3H 4D 5C KH 6S",
+       {},
+       "2D",
+       "You hit a Straight on 5th Street!  " + kHighStraight},
+      {"a baby straight on the second straight out",
+       "2S 3H 4D 9C KH 5C",
+       {},
+       "AD",
+       "You hit a Baby Straight on 5th Street!  " + kHighStraight},
+      // The flop labels this out only when both pocket cards share the suit,
+      // so Set() makes them differ.
+      {"a higher straight flush out is hit by Pocket1's suit, not Pocket2's",
+       "AS KH 2C 7H 9D 4C",
+       {{"txtHelpOut10", "205"}, {"txtHelpGot10", "a Higher Straight Flush"}},
+       "6S",
+       "You hit a Higher Straight Flush on 5th Street!  " + kHighStraight},
       {"the flopped straight flush's out hits only its own suit",
        "9S 8S 7S 6S 5S 2C",
        {},
@@ -154,6 +172,11 @@ TEST(RiverStreet, AnswersFromTheTurnsAdviceTheOutsAndTheFinders) {
        "You hit 3 of a Kind on 5th Street!  " + kReRaises},
       {"two pair kept after a turned draw",
        "7H 6H 7S 6D 5H 4C",
+       {},
+       "KC",
+       "You still have Two Pair.  " + kBetOrCall},
+      {"two pair kept after both turned draws",
+       "7H 6H 7S 6D 5H 4H",
        {},
        "KC",
        "You still have Two Pair.  " + kBetOrCall},
@@ -208,6 +231,150 @@ TEST(RiverStreet, HidesTheCardListUntilBackTakesTheRiverBack) {
   ASSERT_TRUE(table.app().Click("frmHand", "cmdClear"));
   EXPECT_TRUE(table.app().IsShown("frmCards"));
   EXPECT_EQ(table.Text("txtAdvice"), "");
+}
+
+// Each row meets the conditions of two steps, so it fails when the two trade
+// places. Where no deal leaves both conditions (a straight flush beside four
+// of a kind, a live out for a second four of a kind, a full-house out beside a
+// turned flush, one river card on both straight outs, one rank under two
+// labels), Set() puts the turn's advice or the outs in place.
+TEST(RiverStreet, TakesTheEarlierOfTwoStepsThatBothHold) {
+  const std::string turn_straight_flush = "You hit a Straight Flush on 4th Street!  " + kRaiseMax;
+  const std::string turn_four_of_a_kind = "You hit 4 of a Kind on 4th Street!  " + kRaiseMax;
+  const std::vector<RiverCase> cases = {
+      {"straight flush kept, and the river makes one",
+       "5S 6S 7S 8S 2H 3D",
+       {{"txtAdvice", turn_straight_flush}},
+       "9S",
+       "You still have a Straight Flush!  " + kRaiseMax},
+      {"a straight flush with the river, and four of a kind kept",
+       "5S 6S 7S 8S 2H 3D",
+       {{"txtAdvice", turn_four_of_a_kind}},
+       "9S",
+       "You hit a Straight Flush on 5th Street!  " + kRaiseMax},
+      {"four of a kind kept, and the river on an out for four of a kind",
+       "5S 5H KS KH KD KC",
+       {{"txtHelpOut2", "5"}, {"txtHelpGot2", "4 of a Kind"}},
+       "5D",
+       "You still have 4 of a Kind!  " + kRaiseMax},
+      {"a full house kept, and the river on an out for a full house",
+       "9S 9H KS KD 2C KH",
+       {},
+       "9C",
+       "You still have a Full House!  " + kReRaises},
+      {"a full house with the river, and a flush kept",
+       "AS AH 2H 7H 9H 4H",
+       {{"txtHelpOut2", "4"}, {"txtHelpGot2", "a Full House"}},
+       "4D",
+       "You hit a Full House on 5th Street!  " + kReRaises},
+      {"a flush kept, and the river of the flush suit",
+       "AS AH 2H 7H 9H 4H",
+       {{"txtOutCard", "Heart"}},
+       "3H",
+       "You still have a Flush!  " + kHighSuit},
+      {"a straight kept, and the river on the higher straight out",
+       "5S 9H 6D 7C KS 8H",
+       {},
+       "10C",
+       "You still have a Straight!  " + kHighStraight},
+      {"the first straight out before the second",
+       "AS KH 2C 7H 9D 4C",
+       {{"txtHelpOut10", "205"},
+        {"txtHelpGot10", "a Higher Straight"},
+        {"txtHelpOut11", "205"},
+        {"txtHelpGot11", "a Straight"}},
+       "6D",
+       "You hit a Higher Straight on 5th Street!  " + kHighStraight},
+      {"a straight only the finder sees, and trips kept",
+       "8S 9H 8D QC 10H 8C",
+       {},
+       "JD",
+       "You hit a Straight on 5th Street!  " + kHighStraight},
+      {"trips kept, and the river on an out for three of a kind",
+       "7S 6H 7D 8C 2H 7C",
+       {{"txtHelpGot2", "3 of a Kind"}},
+       "6S",
+       "You still have Trips!  " + kReRaises},
+      {"three of a kind with the river, and two pair kept",
+       "AS AD KC 9H 2D 9C",
+       {{"txtHelpGot1", "3 of a Kind"}},
+       "AH",
+       "You hit 3 of a Kind on 5th Street!  " + kReRaises},
+      {"two pair kept after a two-pair hit, and the river on an out for two pair",
+       "AS AD KC 9H 2D 9C",
+       {},
+       "KS",
+       "You still have Two Pair.  " + kBetOrCall},
+      {"two pair kept without help, and the river on an out for two pair",
+       "9S 9H KS KD 2C 3C",
+       {{"txtHelpOut3", "2"}, {"txtHelpGot3", "Two Pair"}},
+       "2D",
+       "No help on the River but you still have Two Pair.  " + kBetOrCall},
+      {"the river on an out for two pair and on one for a pair",
+       "AS KH 2C 7H 9D 4C",
+       {{"txtHelpOut3", "K"}, {"txtHelpGot3", "Two Pair"}},
+       "KS",
+       "You hit Two Pair on 5th Street!  " + kBetOrCall},
+  };
+  ExpectRiverAnswers(cases);
+}
+
+// Every label the rank-out steps look for, on each of rank outs 1 to 4. The
+// entries before the hit one hold the river's rank under a label no rank-out
+// step reads.
+TEST(RiverStreet, HitsEachRankOutUnderEachLabel) {
+  struct LabelCase {
+    const char* label;
+    std::string advice;
+  };
+  const std::vector<LabelCase> labels = {
+      {"4 of a Kind", "You hit 4 of a Kind on 5th Street!  " + kRaiseMax},
+      {"a Full House", "You hit a Full House on 5th Street!  " + kReRaises},
+      {"3 of a Kind", "You hit 3 of a Kind on 5th Street!  " + kReRaises},
+      {"Two Pair", "You hit Two Pair on 5th Street!  " + kBetOrCall},
+      {"a Pair",
+       "You hit a Pair on 5th Street.  Call if you think this hand is good enough to win.  "
+       "If someone Raises, be mindful of what " +
+           kTailHighHand},
+  };
+  for (const LabelCase& label : labels) {
+    for (int hit = 1; hit <= 4; ++hit) {
+      SCOPED_TRACE("rank out " + std::to_string(hit));
+      Fields preset;
+      for (int n = 1; n <= 4; ++n) {
+        const std::string entry = std::to_string(n);
+        preset.emplace_back("txtHelpOut" + entry, n <= hit ? "3" : "");
+        preset.emplace_back("txtHelpGot" + entry, n < hit ? "a Straight draw" : n == hit ? label.label : "");
+      }
+      ExpectRiverAnswers({{label.label, "AS KH 2C 7H 9D 4C", preset, "3D", label.advice}});
+    }
+  }
+}
+
+// Back empties the river's text while its suit and rank code still hold the
+// card, and the river answers that change: no finder may read the card it
+// takes back.
+TEST(RiverStreet, BackLetsNoFinderReadTheRiverItTakesBack) {
+  struct BackCase {
+    const char* cards;
+    std::string found;
+  };
+  const std::vector<BackCase> cases = {
+      {"5S 6S 7S 8S 2H 3D 9S", "You hit a Straight Flush on 5th Street!  " + kRaiseMax},
+      {"KS 2H 5D 6C 7S 8H 9D", "You hit a Straight on 5th Street!  " + kHighStraight},
+  };
+  for (const BackCase& c : cases) {
+    testing::Table table;
+    table.Deal(c.cards);
+    ASSERT_EQ(table.Text("txtAdvice"), c.found) << c.cards;
+    std::vector<std::string> advice_written;
+    forms::Control& advice_field = table.app().app().Field("frmHand", "txtAdvice");
+    advice_field.AddObserver(
+        [&advice_written](const forms::Control& advice) { advice_written.push_back(advice.text()); });
+    ASSERT_TRUE(table.app().Click("frmHand", "cmdBack"));
+    EXPECT_FALSE(advice_written.empty()) << c.cards;
+    for (const std::string& advice : advice_written) EXPECT_NE(advice, c.found) << c.cards;
+  }
 }
 
 }  // namespace
