@@ -364,10 +364,10 @@ TEST(RiverStreet, BackLetsNoFinderReadTheRiverItTakesBack) {
       {"KS 2H 5D 6C 7S 8H 9D", "You hit a Straight on 5th Street!  " + kHighStraight},
   };
   for (const BackCase& c : cases) {
+    std::vector<std::string> advice_written;  // outlives the table that writes it
     testing::Table table;
     table.Deal(c.cards);
     ASSERT_EQ(table.Text("txtAdvice"), c.found) << c.cards;
-    std::vector<std::string> advice_written;
     forms::Control& advice_field = table.app().app().Field("frmHand", "txtAdvice");
     advice_field.AddObserver(
         [&advice_written](const forms::Control& advice) { advice_written.push_back(advice.text()); });
