@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/cards.h"
@@ -64,6 +66,12 @@ std::vector<std::string> WriteLog(const OutsMemoryRecord& memory) {
   return log;
 }
 
+// The draw finder's four writes: the out above the run, then the out below it.
+std::vector<std::string> Draw(const std::string& above, const std::string& below) {
+  return {"txtHelpOut10=" + above, "txtHelpGot10=a Straight", "txtHelpOut11=" + below,
+          "txtHelpGot11=a Straight"};
+}
+
 TEST(AdviseTurnOpenEndedDraw, RecordsTheOutsOfAFourCardRunWithTheTurnAndAPocketCard) {
   struct Case {
     const char* ranks;  // Pocket1 Pocket2 Flop1 Flop2 Flop3 Turn
@@ -83,6 +91,33 @@ TEST(AdviseTurnOpenEndedDraw, RecordsTheOutsOfAFourCardRunWithTheTurnAndAPocketC
       {"8 8 9 10 2 J", {}},  // a pocket pair
       {"5 6 8 K 2 9", {}},   // an inside draw
       {"8 9 5 K 2 8", {}},   // two eights in the run
+      // Each set alone holds 5-6-7-8 with the turn; the King and the two
+      // outside it spoil every other set.
+      {"5 6 7 K 2 8", Draw("208", "203")},
+      {"5 6 K 7 2 8", Draw("208", "203")},
+      {"5 6 K 2 7 8", Draw("208", "203")},
+      {"5 K 6 7 2 8", Draw("208", "203")},
+      {"5 K 6 2 7 8", Draw("208", "203")},
+      {"5 K 2 6 7 8", Draw("208", "203")},
+      {"K 5 6 7 2 8", Draw("208", "203")},
+      {"K 5 6 2 7 8", Draw("208", "203")},
+      {"K 5 2 6 7 8", Draw("208", "203")},
+      // Ranks 5-8-8-9 pass the average test; the pair, in any two places of
+      // the set, still makes it no draw.
+      {"5 8 8 K 2 9", {}},
+      {"8 5 8 K 2 9", {}},
+      {"5 8 9 K 2 8", {}},
+      {"8 K 8 5 2 9", {}},
+      {"5 9 8 K 2 8", {}},
+      // Sets n and n + 1 both hold a run, for n = 1 to 8 in turn; set n decides.
+      {"5 6 3 7 8 4", Draw("206", "201")},
+      {"5 6 3 4 8 7", Draw("207", "202")},
+      {"5 3 7 8 4 6", Draw("206", "201")},
+      {"5 3 6 4 8 7", Draw("207", "202")},
+      {"5 3 4 8 6 7", Draw("207", "202")},
+      {"3 8 7 5 4 6", Draw("206", "201")},
+      {"3 5 6 4 8 7", Draw("207", "202")},
+      {"3 5 4 8 6 7", Draw("207", "202")},
   };
   for (const Case& c : cases) {
     OutsMemoryRecord memory;
@@ -122,6 +157,36 @@ TEST(AdviseTurnStraight, ClimbsOrSpendsTheOutsOfTheRunJustFound) {
   }
 }
 
+// On the turn the turn card lies inside the run the finder just found, so it
+// never meets an out; the check itself looks at all six cards alike.
+TEST(AdviseTurnStraight, MeetsTheOutsOnTheFirstAndTheLastCard) {
+  struct Case {
+    const char* ranks;
+    const char* above;  // out 10, "a Straight"
+    const char* below;  // out 11, "a Baby Straight" when it is the Ace
+    std::string result;
+    std::vector<std::string> writes;
+  };
+  const std::vector<Case> cases = {
+      {"9 2 3 K Q 6", "208", "203", kTurnStraight, {"txtHelpOut10=209", "txtHelpGot10=a Higher Straight"}},
+      {"2 3 K Q 6 9", "208", "203", kTurnStraight, {"txtHelpOut10=209", "txtHelpGot10=a Higher Straight"}},
+      {"4 2 K Q 6 J", "208", "203", kTurnStraight, {"txtHelpOut11=0", "txtHelpGot11="}},
+      {"2 K Q 6 J 4", "208", "203", kTurnStraight, {"txtHelpOut11=0", "txtHelpGot11="}},
+      {"3 K Q 8 J A", "205", "213", kTurnBabyStraight, {"txtHelpOut11=0", "txtHelpGot11="}},
+      {"2 3 4 5 7 A", "213", "208", kTurnStraight, {"txtHelpOut10=0", "txtHelpGot10="}},
+      // Out 10 climbs to the Ace on the King and is spent on the Ace.
+      {"K A 2 3 4 5", "212", "207", kTurnStraight,
+       {"txtHelpOut10=213", "txtHelpGot10=a Higher Straight", "txtHelpOut10=0", "txtHelpGot10="}},
+  };
+  for (const Case& c : cases) {
+    OutsMemoryRecord memory;
+    memory.Preset(10, c.above, "a Straight");
+    memory.Preset(11, c.below, std::string(c.below) == "213" ? "a Baby Straight" : "a Straight");
+    EXPECT_EQ(AdviseTurnStraight(Turn(c.ranks), memory), c.result) << c.ranks;
+    EXPECT_EQ(WriteLog(memory), c.writes) << c.ranks;
+  }
+}
+
 TEST(AdviseTurnStraight, WritesNothingWithoutAMatch) {
   OutsMemoryRecord drawn;
   const TurnCards cards = Turn("2 3 4 K 9 5");
@@ -138,6 +203,13 @@ TEST(AdviseTurnStraight, WritesNothingWithoutAMatch) {
   unreadable.Preset(11, "", "a Straight");
   EXPECT_EQ(AdviseTurnStraight(Turn("2 3 4 5 9 6"), unreadable), "");
   EXPECT_TRUE(unreadable.writes().empty());
+
+  // Nor does a number with something after it.
+  OutsMemoryRecord trailing;
+  trailing.Preset(10, "205x", "a Straight");
+  trailing.Preset(11, "201 ", "a Straight");
+  EXPECT_EQ(AdviseTurnStraight(Turn("2 3 4 5 9 6"), trailing), "");
+  EXPECT_TRUE(trailing.writes().empty());
 }
 
 TEST(RecordQuadsOut, RecordsTheRankHeldThreeTimesFoundThroughTheFirstFourCards) {
@@ -148,6 +220,10 @@ TEST(RecordQuadsOut, RecordsTheRankHeldThreeTimesFoundThroughTheFirstFourCards) 
   const std::vector<Case> cases = {
       {"K K K 5 5 9", "K"}, {"4 9 9 4 9 4", "4"},     {"A Q 10 7 7 7", "7"},
       {"J J J J 2 3", "J"}, {"8 8 6 6 2 3", nullptr},
+      // Only Pocket1, Pocket2 or Flop1 of the first four holds the rank.
+      {"9 5 2 K 9 9", "9"}, {"5 9 2 K 9 9", "9"}, {"3 5 9 3 9 9", "9"},
+      // Two ranks held three times: the first card decides.
+      {"4 9 4 9 4 9", "4"},
   };
   for (const Case& c : cases) {
     const auto words = Words(c.ranks);
@@ -164,6 +240,63 @@ TEST(RecordQuadsOut, RecordsTheRankHeldThreeTimesFoundThroughTheFirstFourCards) 
             << c.ranks << " entry " << entry;
       }
     }
+  }
+}
+
+TEST(HitRankOut, FindsTheFirstOfRankOutsOneToFourWithTheLabelAndTheRank) {
+  using Entry = std::pair<const char*, const char*>;  // out, label
+  struct Case {
+    std::array<Entry, 4> entries;
+    const char* rank;
+    int hit;
+  };
+  const Entry king{"K", "a Full House"};
+  const Entry nine{"9", "a Full House"};
+  const Entry four{"4", "a Full House"};
+  const Entry jack{"J", "a Full House"};
+  const std::vector<Case> cases = {
+      {{king, nine, four, jack}, "K", 1},
+      {{king, nine, four, jack}, "9", 2},
+      {{king, nine, four, jack}, "4", 3},
+      {{king, nine, four, jack}, "J", 4},
+      {{king, nine, four, jack}, "Q", 0},
+      {{king, nine, nine, jack}, "9", 2},
+      {{Entry{"9", "3 of a Kind"}, Entry{"9", "a Pair"}, nine, nine}, "9", 3},
+      {{Entry{"9", "4 of a Kind"}, king, four, nine}, "9", 4},
+  };
+  for (const Case& c : cases) {
+    OutsMemoryRecord memory;
+    for (int n = 1; n <= 4; ++n) memory.Preset(n, c.entries[n - 1].first, c.entries[n - 1].second);
+    EXPECT_EQ(HitRankOut(memory, "a Full House", c.rank), c.hit) << c.rank << " " << c.hit;
+  }
+}
+
+TEST(HitsStraightOut, NeedsTheRankCodeAndForAHigherStraightFlushPocket1sSuit) {
+  struct Case {
+    int n;
+    const char* label;  // of entry n; entry 10 holds 209, entry 11 holds 213
+    const char* rank_code;
+    const char* suit;
+    bool hit;
+  };
+  const std::vector<Case> cases = {
+      {10, "a Straight", "209", "Heart", true},
+      {10, "a Straight", "213", "Heart", false},
+      {11, "a Straight", "213", "Heart", true},
+      {11, "a Straight", "209", "Heart", false},
+      {10, "a Higher Straight", "209", "Heart", true},
+      {10, "a Higher Straight Flush", "209", "Spade", true},
+      {10, "a Higher Straight Flush", "209", "Heart", false},
+      {11, "a Higher Straight Flush", "213", "Spade", true},
+      {11, "a Higher Straight Flush", "213", "Club", false},
+  };
+  for (const Case& c : cases) {
+    OutsMemoryRecord memory;
+    memory.Preset(10, "209", "a Straight");
+    memory.Preset(11, "213", "a Straight");
+    memory.Preset(c.n, c.n == 10 ? "209" : "213", c.label);
+    EXPECT_EQ(HitsStraightOut(memory, c.n, c.rank_code, c.suit, "Spade"), c.hit)
+        << c.n << " " << c.label << " " << c.rank_code << " " << c.suit;
   }
 }
 
@@ -227,6 +360,26 @@ TEST(AdviseRiverStraight, FindsAStraightMadeWithTheRiverCard) {
       {"J 3 7 5 4 A 2", kRiverBabyStraight},  // past 204.6 without an Ace
       {"4 5 6 7 8 K 9", kRiverStraight},
       {"2 3 4 6 K 9 Q", ""},  // 204.6 without an Ace
+      // Each set alone holds 5-6-7-8-9 with the river; the King and the two
+      // outside it spoil every other set.
+      {"5 6 7 8 K 2 9", kRiverStraight},
+      {"5 6 7 K 8 2 9", kRiverStraight},
+      {"5 6 K 7 8 2 9", kRiverStraight},
+      {"5 K 6 7 8 2 9", kRiverStraight},
+      {"K 5 6 7 8 2 9", kRiverStraight},
+      {"5 6 7 K 2 8 9", kRiverStraight},
+      {"5 6 K 7 2 8 9", kRiverStraight},
+      {"5 K 6 7 2 8 9", kRiverStraight},
+      {"K 5 6 7 2 8 9", kRiverStraight},
+      {"5 6 K 2 7 8 9", kRiverStraight},
+      {"5 K 6 2 7 8 9", kRiverStraight},
+      {"K 5 6 2 7 8 9", kRiverStraight},
+      {"5 K 2 6 7 8 9", kRiverStraight},
+      {"K 5 2 6 7 8 9", kRiverStraight},
+      {"6 8 7 6 K 2 8", ""},  // 6-6-7-8-8 passes the average test
+      {"2 3 4 6 9 Q K", ""},  // 2-3-4-6-K: 204.6 without an Ace
+      {"K 2 3 4 9 5 A", kRiverBabyStraight},  // the river's Ace makes the wheel
+      {"5 7 8 9 K 2 J", ""},                  // 5-7-8-9-J: the middle but a gap
   };
   for (const auto& [hand, result] : cases) EXPECT_EQ(AdviseRiverStraight(River(hand)), result) << hand;
 }
@@ -249,6 +402,23 @@ TEST(AdviseRiverStraightFlush, NeedsExactlyFiveCardsOfTheFlushSuitWithTheRiver) 
       {"9S 9H 5S 6S 7S 2C 8S", "Spade", ""},   // a pocket pair
       {"2H KC 5S 6S 7S 8S 9S", "Spade", kRiverStraightFlush},
       {"5S 6S 7S 8S 2H 3D 9S", "", ""},
+      {"KH 2S 3S 4S 9D 5S AS", "Spade", kRiverBabyStraightFlush},
+      {"5S 7S 8S 9S KH 2D JS", "Spade", ""},  // 5-7-8-9-J: the middle but a gap
+      {"KS 5S 6S 7S 8S 2H 9S", "Spade", ""},  // six of the suit, Pocket1 the sixth
+      // Each set alone carries the suit.
+      {"5S 6S 7S KH 8S 2D 9S", "Spade", kRiverStraightFlush},
+      {"5S 6S KH 7S 8S 2D 9S", "Spade", kRiverStraightFlush},
+      {"5S KH 6S 7S 8S 2D 9S", "Spade", kRiverStraightFlush},
+      {"KH 5S 6S 7S 8S 2D 9S", "Spade", kRiverStraightFlush},
+      {"5S 6S 7S KH 2D 8S 9S", "Spade", kRiverStraightFlush},
+      {"5S 6S KH 7S 2D 8S 9S", "Spade", kRiverStraightFlush},
+      {"5S KH 6S 7S 2D 8S 9S", "Spade", kRiverStraightFlush},
+      {"KH 5S 6S 7S 2D 8S 9S", "Spade", kRiverStraightFlush},
+      {"5S 6S KH 2D 7S 8S 9S", "Spade", kRiverStraightFlush},
+      {"5S KH 6S 2D 7S 8S 9S", "Spade", kRiverStraightFlush},
+      {"KH 5S 6S 2D 7S 8S 9S", "Spade", kRiverStraightFlush},
+      {"5S KH 2D 6S 7S 8S 9S", "Spade", kRiverStraightFlush},
+      {"KH 5S 2D 6S 7S 8S 9S", "Spade", kRiverStraightFlush},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AdviseRiverStraightFlush(River(c.hand, c.flush_out)), c.result) << c.hand << " " << c.flush_out;
