@@ -318,6 +318,7 @@ TEST(StraightOutBounds, LieOneRankBeyondTheHighestAndTheLowestCard) {
   for (Case c : cases) {
     std::sort(c.codes.begin(), c.codes.end());
     do {
+      SCOPED_TRACE(::testing::PrintToString(c.codes));
       EXPECT_EQ(GetUpperStraightOut(c.codes), c.upper);
       EXPECT_EQ(GetLowerStraightOut(c.codes), c.lower);
     } while (std::next_permutation(c.codes.begin(), c.codes.end()));
@@ -359,7 +360,7 @@ TEST(AdviseRiverStraight, FindsAStraightMadeWithTheRiverCard) {
       {"7 8 7 9 K 10 6", kRiverStraight},     // past a set with a pair
       {"J 3 7 5 4 A 2", kRiverBabyStraight},  // past 204.6 without an Ace
       {"4 5 6 7 8 K 9", kRiverStraight},
-      {"2 3 4 6 K 9 Q", ""},  // 204.6 without an Ace
+      {"2 3 4 6 K 9 Q", ""},  // the board's 2-3-4-6-K leaves the river out
       // Each set alone holds 5-6-7-8-9 with the river; the King and the two
       // outside it spoil every other set.
       {"5 6 7 8 K 2 9", kRiverStraight},
