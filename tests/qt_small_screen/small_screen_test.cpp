@@ -76,10 +76,13 @@ TEST(SmallScreen, TheProgramShowsTheScreenMessageAndEndsWithoutAWindowOrItsEvent
   EXPECT_EQ(messages[0].second.toStdString(),
             "We recommend that your screen resolution settings are atleast 1024 x 768 "
             "so your poker software and Tavrin fit conveniently together on the screen.  "
-            "Please exit this program, right click on your desktop, select Properties, then select Settings.  "
-            "Adjust the screen resolution to 1024 x 768 and click Apply.  This will correct your screen settings.");
+            "Please exit this program, right click on your desktop, select Properties, then select "
+            "Settings.  Adjust the screen resolution to 1024 x 768 and click Apply.  This will correct your "
+            "screen settings.");
   EXPECT_EQ(showings.names, std::vector<std::string>{}) << "no window of the program ever opens";
-  for (const char* window : {"frmDemo", "frmCards", "frmHand"}) EXPECT_EQ(ShownWindow(window), nullptr) << window;
+  for (const char* window : {"frmDemo", "frmCards", "frmHand"}) {
+    EXPECT_EQ(ShownWindow(window), nullptr) << window;
+  }
 }
 
 }  // namespace
