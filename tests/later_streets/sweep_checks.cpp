@@ -117,6 +117,7 @@ std::optional<int> OutRank(int entry, const std::string& out) {
   return code;
 }
 
+// The answers of a street's last step, given when no earlier step found anything.
 bool IsClosingAnswer(Street street, const std::string& advice) {
   return advice.starts_with("You did not hit any of your outs") ||
          (street == Street::kTurn && advice.starts_with("You still have a Pocket Pair on 4th Street."));
