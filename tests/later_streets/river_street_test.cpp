@@ -11,15 +11,8 @@ using testing::Fields;
 using testing::kTailAggressive;
 using testing::kTailHighHand;
 using testing::kTailMaxMoney;
+using testing::kTurnNoHelp;
 
-const std::string kTurnNoHelp =
-    "You did not hit any of your outs on 4th Street.  Use what you have learned about your opponents style "
-    "of "
-    "play to determine whether or not to call with this hand.  If you still feel that you have the best "
-    "hand, "
-    "then you should Raise.  Your percentage of hitting one of your outs offcourse decreases with only one "
-    "card "
-    "left to come.";
 const std::string kRiverNoHelp =
     "You did not hit any of your outs on 5th Street.  Use what you have learned about your opponents style "
     "of "

@@ -52,6 +52,12 @@ inline const std::string kTailHighHand =
     "hand they could have that would beat you.  If you do not have the High hand, they might.  Use what you "
     "have learned about your opponents style of play to determine your betting/calling strategy for this "
     "hand.";
+// The turn's closing answer when nothing was hit: the river reads it back.
+inline const std::string kTurnNoHelp =
+    "You did not hit any of your outs on 4th Street.  Use what you have learned about your opponents style "
+    "of play to determine whether or not to call with this hand.  If you still feel that you have the best "
+    "hand, then you should Raise.  Your percentage of hitting one of your outs offcourse decreases with only "
+    "one card left to come.";
 inline const std::string kTailAggressive =
     "someone else could if they are betting aggressively.  If that appears to be the case, then Call.";
 

@@ -10,6 +10,7 @@ using testing::Fields;
 using testing::kTailAggressive;
 using testing::kTailHighHand;
 using testing::kTailMaxMoney;
+using testing::kTurnNoHelp;
 
 const std::string kRaiseMax =
     " on 4th Street!  Raise and Re-Raise or Check-Raise.  Get as much money from this ";
@@ -21,14 +22,6 @@ const std::string kPairKept =
     "is "
     "better).  If someone Raises, be mindful of what " +
     kTailHighHand;
-const std::string kNoHelp =
-    "You did not hit any of your outs on 4th Street.  Use what you have learned about your opponents style "
-    "of "
-    "play to determine whether or not to call with this hand.  If you still feel that you have the best "
-    "hand, "
-    "then you should Raise.  Your percentage of hitting one of your outs offcourse decreases with only one "
-    "card "
-    "left to come.";
 const std::string kFlushDraw =
     "You have a Flush Draw.  Do not call more than one bet.  Chances of catching the Flush are about 32%.  "
     "If "
@@ -117,7 +110,7 @@ TEST(TurnStreet, HitsOnTheRecordedOuts) {
        "You still have a Full House on 4th Street.  Raise.  If someone Re-Raises, be mindful of what " +
            kTailHighHand,
        {{"txtHelpOut1", "K"}, {"txtHelpGot1", "a Full House"}}},
-      {"the High Card full house is not kept", "KS 5H KD KC 5D", {}, "3C", kNoHelp, {{"txtHelpOut1", "K"}}},
+      {"the High Card full house is not kept", "KS 5H KD KC 5D", {}, "3C", kTurnNoHelp, {{"txtHelpOut1", "K"}}},
       // The hit out is not spent.
       {"a straight out",
        "AS 6H 7D 8C 2H",
@@ -558,25 +551,25 @@ TEST(TurnStreet, KeptHandsPairsDrawsAndTheClosingAnswer) {
        "4H",
        kFlushDraw,
        {{"txtOutCard", "Heart"}}},
-      {"Pocket1, Flop1 and the turn are no draw", "AH KS 2H 7C 9C", {}, "4H", kNoHelp, {{"txtOutCard", ""}}},
-      {"Pocket1, Flop2 and the turn are no draw", "AH KS 2C 7H 9C", {}, "4H", kNoHelp, {{"txtOutCard", ""}}},
+      {"Pocket1, Flop1 and the turn are no draw", "AH KS 2H 7C 9C", {}, "4H", kTurnNoHelp, {{"txtOutCard", ""}}},
+      {"Pocket1, Flop2 and the turn are no draw", "AH KS 2C 7H 9C", {}, "4H", kTurnNoHelp, {{"txtOutCard", ""}}},
       {"three board cards of the turn's suit are no draw",
        "AS KC 2H 7H 9C",
        {},
        "4H",
-       kNoHelp,
+       kTurnNoHelp,
        {{"txtOutCard", ""}}},
       {"a pocket card and two flop cards without the turn are no draw",
        "AH KS 2H 7H 9C",
        {},
        "4C",
-       kNoHelp,
+       kTurnNoHelp,
        {{"txtOutCard", ""}}},
       {"suited pocket cards and a flop card without the turn are no draw",
        "AH KH 2H 7C 9C",
        {},
        "4C",
-       kNoHelp,
+       kTurnNoHelp,
        {{"txtOutCard", ""}}},
       {"a flush draw on the board",
        "AS KC 2H 7H 9H",
@@ -589,9 +582,9 @@ TEST(TurnStreet, KeptHandsPairsDrawsAndTheClosingAnswer) {
        "AS KS 2H 7H 9H",
        {},
        "4H",
-       kNoHelp,
+       kTurnNoHelp,
        {{"txtOutCard", ""}}},
-      {"a flush made on the flop is no draw", "AH KH 9H 7H 4H", {}, "2H", kNoHelp, {{"txtOutCard", ""}}},
+      {"a flush made on the flop is no draw", "AH KH 9H 7H 4H", {}, "2H", kTurnNoHelp, {{"txtOutCard", ""}}},
       {"a flush draw replaces the flush out",
        "AS KH 2H 7H 9C",
        {{"txtOutCard", "Club"}},
@@ -613,7 +606,7 @@ TEST(TurnStreet, KeptHandsPairsDrawsAndTheClosingAnswer) {
         {"txtHelpGot10", "a Straight"},
         {"txtHelpOut11", "204"},
         {"txtHelpGot11", "a Straight"}}},
-      {"no help", "AS KH 2C 7H 9D", {}, "4C", kNoHelp, {}},
+      {"no help", "AS KH 2C 7H 9D", {}, "4C", kTurnNoHelp, {}},
   };
   ExpectTurnAnswers(cases);
 }
@@ -666,7 +659,7 @@ TEST(TurnStreet, SettlesTheDrawsOfAFloppedTwoPair) {
        flop,
        {},
        "KC",
-       kNoHelp,
+       kTurnNoHelp,
        {{"txtOutCard", ""}, {"txtHelpOut10", "0"}, {"txtHelpOut11", "0"}}},
       {"a full house after the draws are spent",
        flop,
@@ -716,7 +709,7 @@ TEST(TurnStreet, SettlesTheDrawsOfAFloppedTwoPair) {
        "7H 6H 7S 6D 4H",
        {},
        "KC",
-       kNoHelp,
+       kTurnNoHelp,
        {{"txtOutCard", ""}, {"txtHelpOut10", "0"}, {"txtHelpOut11", ""}}},
   };
   ExpectTurnAnswers(cases);
